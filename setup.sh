@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Quarn's one set-up script: installs the Debian packages that are missing,
+# configures and builds (the build also makes the game data), then either
+# starts the game or runs every test.
+#   ./setup.sh play      build and play
+#   ./setup.sh test      build and run the whole test suite
+#   ./setup.sh sanitize  the same tests built with ASan and UBSan (build-asan/)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev zlib1g-dev
+          libgtest-dev libbenchmark-dev fonts-dejavu-core timgm6mb-soundfont clang libclang-rt-14-dev)
+
+install_missing() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() { # build DIR [cmake options...]
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$dir" -j"$(nproc)"
+}
+
+run_tests() { # run_tests DIR
+    ctest --test-dir "$1" -j"$(nproc)" --output-on-failure
+}
+
+case "${1:-play}" in
+play)
+    install_missing
+    build build
+    cd build/game && exec ./quarn
+    ;;
+test)
+    install_missing
+    build build
+    run_tests build
+    ;;
+sanitize)
+    install_missing
+    build build-asan -DQUARN_SANITIZE=ON -DQUARN_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
+    ;;
+*)
+    echo "usage: $0 play|test|sanitize" >&2
+    exit 2
+    ;;
+esac

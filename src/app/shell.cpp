@@ -1,0 +1,48 @@
+#include "app/shell.h"
+
+#include "app/startup.h"
+#include "app/state_machine.h"
+
+ShellState shell;
+
+void WindowProc(const plat::Message& message) {
+    switch (message.type) {
+    case plat::MessageType::KeyDown:
+    case plat::MessageType::KeyUp:
+        return; // keys are read from the input devices, never from messages
+    case plat::MessageType::Destroy:
+        if (shell.missingFileError) {
+            plat::ErrorBox(MissingFileText, "Error");
+        }
+        if (shell.displayModeError) {
+            plat::ErrorBox(DisplayModeText, "Error");
+        }
+        plat::PostQuitMessage(0);
+        return;
+    default:
+        plat::DefaultHandling(message);
+        return;
+    }
+}
+
+int32_t RunQuarn() {
+    shell = ShellState{};
+    if (!plat::CreateMainWindow("Quarn", WindowProc)) {
+        return 0;
+    }
+    StartUp();
+    int32_t exitCode = 0;
+    for (;;) {
+        plat::Message message;
+        if (plat::TakeMessage(message)) {
+            if (message.type == plat::MessageType::Quit) {
+                exitCode = message.code;
+                break;
+            }
+            plat::DispatchMessage(message);
+        }
+        GameStep();
+    }
+    ShutDown();
+    return exitCode;
+}

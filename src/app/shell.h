@@ -1,0 +1,23 @@
+// The program's shell: the window procedure, the frame loop and the two
+// start-up errors.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+struct ShellState {
+    bool missingFileError;
+    bool displayModeError;
+};
+
+extern ShellState shell;
+
+constexpr const char* MissingFileText = "Quarn cannot locate a game file.  Exiting Quarn";
+constexpr const char* DisplayModeText = "Your hardware cannot support the required display mode.  Exiting Quarn";
+
+void WindowProc(const plat::Message& message);
+
+// Creates the window, starts up, runs the frame loop until the quit message
+// and shuts down; returns the exit code. The backend is chosen before.
+int32_t RunQuarn();

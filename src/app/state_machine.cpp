@@ -1,0 +1,148 @@
+#include "app/state_machine.h"
+
+#include "assets/images.h"
+#include "assets/loading_screen.h"
+#include "front/activities.h"
+#include "front/main_menu.h"
+#include "game/game_values.h"
+#include "game/play_frame.h"
+#include "game/presentation.h"
+#include "game/state_files.h"
+#include "level/level_builder.h"
+#include "level/level_model.h"
+#include "media/display.h"
+#include "media/input.h"
+#include "media/sound.h"
+#include "media/timing.h"
+#include "platform/platform.h"
+#include "view/sequences.h"
+#include "view/status_panel.h"
+
+namespace {
+
+void StepLoading() {
+    BlankScreen();
+    LoadingScreen();
+    TitleSequence();
+    game.gamestate = StateMenuZoomIn;
+    BlankScreen();
+}
+
+void StepMainMenu() {
+    game.mushEaten = false;
+    game.nextLifeScore = 10000;
+    if (!menuMusic.IsPlaying()) {
+        menuMusic.Play();
+    }
+    int32_t choice = MainMenuFrame();
+    Delay(30);
+    game.lives = 2;
+    if (choice == ChoiceNew) {
+        MenuZoomOut();
+        menuMusic.Stop();
+        game.gamestate = StateLevelStart;
+        game.level = 1;
+        game.score = 0;
+        game.mushEaten = false;
+    } else if (choice == ChoiceQuit) {
+        MenuZoomOut();
+        menuMusic.Stop();
+        plat::PostQuitMessage(0);
+        game.quitRequested = true;
+    } else if (choice == ChoiceGoTo) {
+        MenuZoomOut();
+        menuMusic.Stop();
+        game.gamestate = StateLevelStart;
+        LevelSelectSetup();
+        ShrinkToCentre(snapshotImage);
+        game.score = 0;
+    } else if (choice == ChoiceHelp) {
+        MenuZoomOut();
+        menuMusic.Stop();
+        HelpScreens();
+        game.gamestate = StateMenuZoomIn;
+    } else if (choice == ChoiceEditor) {
+        MenuZoomOut();
+        EditorSetup();
+        menuMusic.Stop();
+        do {
+            EditorFrame();
+        } while (!game.editorDone);
+        game.gamestate = StateMenuZoomIn;
+    } else if (choice == ChoiceLoad) {
+        MenuZoomOut();
+        menuMusic.Stop();
+        LoadGameScreen();
+    }
+}
+
+void StepLevelStart() {
+    ReadRecord();
+    BlankScreen();
+    BuildLevel(game.level);
+    BeginFrame();
+    DrawImage(450, 0, sbarImage, Rect{0, 0, 350, 600}, false);
+    DrawCounters();
+    DrawInventory();
+    DrawMessageLines();
+    EndFrame();
+    CopyScreen(snapshotImage, ScreenPage::BackBuffer);
+    GrowFromCentre(snapshotImage);
+    ClearBackBuffer();
+    game.gamestate = StateLevelNext;
+}
+
+void StepLevelBuild() {
+    game.gamestate = StateLevelReady;
+    game.enemyTick = 0;
+    BuildLevel(game.level);
+    if (lm.levelInvalid) {
+        game.gamestate = StateMenuZoomIn;
+    }
+    DrawCounters();
+    DrawInventory();
+    if (lm.levelStarted) {
+        fielddrawer();
+    }
+}
+
+void StepLevelReady() {
+    if (lm.levelStarted) {
+        fielddrawer();
+    }
+    game.gamestate = StatePlaying;
+}
+
+} // namespace
+
+void GameStep() {
+    if (game.quitRequested) {
+        return;
+    }
+    // Escape never skips the loading state: every later screen draws from
+    // the pictures it loads.
+    if (EscapeHeld() && game.gamestate != StatePlaying && game.gamestate != StateLoading) {
+        game.gamestate = StateMenuZoomIn;
+        DrawMenuBackground();
+    }
+    if (EscapeHeld() && game.gamestate == StatePlaying) {
+        game.lives = 0;
+        lm.killFlag = true;
+    }
+    switch (game.gamestate) {
+    case StateLoading: StepLoading(); break;
+    case StateMenuZoomIn: MenuZoomIn(); break;
+    case StateMenuReady: game.gamestate = StateMainMenu; break;
+    case StateMainMenu: StepMainMenu(); break;
+    case StateLevelStart: StepLevelStart(); break;
+    case StateLevelNext: game.gamestate = StateLevelBuild; break;
+    case StateLevelBuild: StepLevelBuild(); break;
+    case StateLevelReady: StepLevelReady(); break;
+    case StatePlaying: PlayFrame(); break;
+    case StateSaveGame:
+        SaveGameScreen();
+        game.gamestate = StatePlaying;
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// The game's states, by gamestate number.
+enum GameState : int {
+    StateLoading = 0,
+    StateMenuZoomIn = 1,
+    StateMenuReady = 2,
+    StateMainMenu = 3,
+    StateLevelStart = 4,
+    StateLevelNext = 5,
+    StateLevelBuild = 6,
+    StateLevelReady = 7,
+    StatePlaying = 8,
+    StateSaveGame = 10,
+};
+
+// One step of the current state.
+void GameStep();

@@ -1,0 +1,52 @@
+// Every picture of the game, loaded once by the loading screen from the
+// program's own resources (Quarn/) and the five resource libraries.
+#pragma once
+
+#include "media/display.h"
+
+extern ImageSurface loadbarImage;
+// "Images", "Images2" ... "Images7", in that order (index = number - 1).
+extern ImageSurface tileSheets[7];
+extern ImageSurface lettersImage;
+extern ImageSurface sbarImage;
+extern ImageSurface helpPages[13];
+// Three images of the one bitmap "Back".
+extern ImageSurface menuBackground, scratchImage, snapshotImage;
+extern ImageSurface creditsImage;
+// The status-message pictures by message id 55 to 74 (index = id - 55).
+extern ImageSurface messagePictures[20];
+extern ImageSurface saveGameImage, loadGameImage, loadGameErrorImage;
+extern ImageSurface leftImage, rightImage, cursorImage, leftSelImage, rightSelImage, selectImage, selectSelImage,
+    toMenuImage, toMenuSelImage;
+extern ImageSurface warpinImage, runImage;
+extern ImageSurface bookImages[5];
+extern ImageSurface pausedImage, endImage;
+extern ImageSurface diagImages[5];
+extern ImageSurface petcImage;
+extern ImageSurface mapeditImage, editbackImage, sliderImage, clearImage, savemapImage, loadmapImage,
+    loadmaperrorImage;
+
+// The seven-frame animation strips of the play field.
+enum AnimStrip {
+    StripLava,
+    StripDoor2,
+    StripMon,
+    StripXmon,
+    StripAnkh,
+    StripRing,
+    StripKey2,
+    StripKey,
+    StripGem,
+    StripBoot,
+    StripVault,
+    StripDoor,
+    StripCode,
+    StripTele,
+    StripCount
+};
+extern ImageSurface animStrips[StripCount];
+
+// "one" ... "five".
+extern ImageSurface digitImages[5];
+// "_new", "_go", "_load", "_map", "_help", "_quit".
+extern ImageSurface menuIcons[6];

@@ -1,0 +1,3 @@
+#include "game/game_values.h"
+
+GameValues game;

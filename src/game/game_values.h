@@ -1,0 +1,24 @@
+// Values that live across levels and lost lives, and the state machine's
+// own number, which gameplay and the screens set to move it on.
+#pragma once
+
+#include <cstdint>
+
+struct GameValues {
+    int32_t gamestate;   // 0..10, see the state machine
+    bool quitRequested;  // the menu's Quit: no further steps
+    uint8_t level;       // 1..151, 0 for none
+    int32_t score;
+    int32_t lives;
+    int32_t nextLifeScore;
+    int32_t record;
+    bool mushEaten;
+    int32_t enemyTick;
+    int32_t animPhase;
+    int32_t lastLevelPlayed;
+    bool editorDone;     // set from leaving the map editor until it is opened again
+
+    bool operator==(const GameValues&) const = default;
+};
+
+extern GameValues game;

@@ -1,0 +1,34 @@
+// What the rules of play ask of the screen. The renderer installs its
+// routines at start-up; until it does, and in the solver, they draw nothing
+// (the level-entry sequence then only marks the level as entered).
+#pragma once
+
+#include <cstdint>
+
+using FieldDrawer = void (*)();
+using TileSource = void (*)(int32_t x, int32_t y, int32_t col, int32_t row);
+
+// The current play-field renderer and the tile drawer of the current band.
+extern FieldDrawer fielddrawer;
+extern TileSource tilesource;
+
+inline void DrawTile(int32_t x, int32_t y, int32_t col, int32_t row) { tilesource(x, y, col, row); }
+
+struct Presentation {
+    FieldDrawer drawPlayField;
+    FieldDrawer drawPlayFieldStill;
+    FieldDrawer drawPlayFieldShaking;
+    TileSource tileSources[7]; // by band
+    void (*drawMessagePicture)();
+    void (*enterLevelSequence)(); // ends by setting levelStarted
+    void (*exitLevelSequence)();
+    void (*pauseScreen)();
+    void (*gameOverSequence)();
+    void (*endingSequence)();
+    void (*creditsScreen)();
+};
+
+extern Presentation presentation;
+
+// Puts back the routines that draw nothing.
+void UseSilentPresentation();

@@ -1,0 +1,116 @@
+#include "media/display.h"
+
+#include "media/bitmap.h"
+
+Display display;
+bool stretchEffects = false;
+
+bool Display::Create() { return true; }
+
+void Display::ListModes() { modes = plat::DisplayModes(); }
+
+bool Display::HasMode(int32_t width, int32_t height, int32_t bits) const {
+    for (const plat::DisplayMode& mode : modes) {
+        if (mode.width == width && mode.height == height && mode.bits == bits) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Display::SetMode(int32_t width, int32_t height, int32_t bits) { return plat::SetDisplayMode(width, height, bits); }
+
+void Display::FreeModes() { modes.clear(); }
+
+// Our blitter stretches, so the stretched effects are always available
+// (the configuration's forceStretch could only turn them on).
+void Display::CheckCaps() { stretchEffects = true; }
+
+void Display::CreateSurfaces() {
+    pages_[0].Allocate(ScreenWidth, ScreenHeight);
+    pages_[1].Allocate(ScreenWidth, ScreenHeight);
+    back_ = 0;
+}
+
+void Display::Flip() { back_ = 1 - back_; }
+
+bool ImageSurface::Load(const std::string& bitmapName, const std::string& library, int32_t) {
+    if (loaded) {
+        return true;
+    }
+    name = bitmapName;
+    std::vector<uint8_t> bytes;
+    Surface decoded;
+    if (!plat::ReadResource(library, bitmapName, ".bmp", bytes) || !DecodeBitmap(bytes.data(), bytes.size(), decoded)) {
+        return false;
+    }
+    surface = std::move(decoded);
+    width = surface.width;
+    height = surface.height;
+    loaded = true;
+    return true;
+}
+
+void BeginFrame() {}
+void EndFrame() {}
+
+void Present() {
+    if (!display.drawingEnabled || display.BackBuffer().Empty()) {
+        return;
+    }
+    display.Flip();
+    plat::PresentFrame(display.Primary().pixels.data());
+}
+
+void ClearBackBuffer() {
+    if (display.drawingEnabled && !display.BackBuffer().Empty()) {
+        FillSurface(display.BackBuffer(), 0);
+    }
+}
+
+void BlankScreen() {
+    for (int i = 0; i < 2; ++i) {
+        BeginFrame();
+        ClearBackBuffer();
+        EndFrame();
+        Present();
+    }
+}
+
+void DrawImage(int32_t x, int32_t y, const ImageSurface& image, const Rect& source, bool transparent) {
+    if (display.drawingEnabled && image.loaded) {
+        Blit(display.BackBuffer(), x, y, image.surface, source, transparent);
+    }
+}
+
+void DrawImageOnPrimary(int32_t x, int32_t y, const ImageSurface& image, const Rect& source, bool transparent) {
+    if (display.drawingEnabled && image.loaded) {
+        Blit(display.Primary(), x, y, image.surface, source, transparent);
+    }
+}
+
+void StretchToBackBuffer(const Rect& target, const Surface& source, const Rect& sourceRect, bool transparent) {
+    if (display.drawingEnabled) {
+        StretchBlit(display.BackBuffer(), target, source, sourceRect, transparent);
+    }
+}
+
+void CopyScreen(ImageSurface& image, ScreenPage from) {
+    if (!display.drawingEnabled || !image.loaded) {
+        return;
+    }
+    const Surface& page = from == ScreenPage::BackBuffer ? display.BackBuffer() : display.Primary();
+    Blit(image.surface, 0, 0, page, Rect{0, 0, ScreenWidth, ScreenHeight}, false);
+}
+
+void DrawScreenText(ScreenPage page, const char* text, uint32_t colour, const Rect& box, uint32_t align) {
+    if (!display.drawingEnabled) {
+        return;
+    }
+    Surface& target = page == ScreenPage::BackBuffer ? display.BackBuffer() : display.Primary();
+    if (target.Empty()) {
+        return;
+    }
+    plat::DrawText(target.pixels.data(), target.width, target.height, text, colour, box.left, box.top, box.right,
+                   box.bottom, align);
+}

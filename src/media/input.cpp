@@ -1,0 +1,40 @@
+#include "media/input.h"
+
+#include <cstring>
+
+#include "platform/platform.h"
+
+uint8_t keyState[256];
+MouseState mouseState;
+
+void OpenInput() {
+    std::memset(keyState, 0, sizeof keyState);
+    mouseState = MouseState{};
+}
+
+void ReadKeyboard() { plat::ReadKeys(keyState); }
+
+void ReadMouse() {
+    plat::MouseReading reading;
+    plat::ReadMouse(reading);
+    mouseState.lX = reading.dx;
+    mouseState.lY = reading.dy;
+    mouseState.lZ = reading.dz;
+    std::memcpy(mouseState.rgbButtons, reading.buttons, sizeof mouseState.rgbButtons);
+}
+
+bool KeyHeld(uint8_t code) { return (keyState[code] & 0x80) != 0; }
+
+bool LeftButtonDown() { return (mouseState.rgbButtons[0] & 0x80) != 0; }
+
+void WaitKeyRelease(uint8_t code) {
+    do {
+        ReadKeyboard();
+    } while (KeyHeld(code));
+}
+
+void CloseInput() {}
+
+bool EscapeHeld() { return plat::AsyncKeyDown(plat::AsyncKey::Escape); }
+bool F2Held() { return plat::AsyncKeyDown(plat::AsyncKey::F2); }
+bool EnterHeld() { return plat::AsyncKeyDown(plat::AsyncKey::Enter); }

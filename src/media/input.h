@@ -1,0 +1,37 @@
+// Keyboard and mouse, read by polling. keyState is indexed by the game's
+// scan-code numbering; a key is down when bit 7 of its byte is set.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint8_t ScanEscape = 0x01;
+constexpr uint8_t Scan1 = 0x02;
+constexpr uint8_t ScanTab = 0x0F;
+constexpr uint8_t ScanReturn = 0x1C;
+constexpr uint8_t ScanS = 0x1F;
+constexpr uint8_t ScanF12 = 0x58;
+constexpr uint8_t ScanUp = 0xC8;
+constexpr uint8_t ScanLeft = 0xCB;
+constexpr uint8_t ScanRight = 0xCD;
+constexpr uint8_t ScanDown = 0xD0;
+
+struct MouseState {
+    int32_t lX = 0, lY = 0, lZ = 0;
+    uint8_t rgbButtons[4] = {0, 0, 0, 0};
+};
+
+extern uint8_t keyState[256];
+extern MouseState mouseState;
+
+void OpenInput();
+void ReadKeyboard();
+void ReadMouse();
+bool KeyHeld(uint8_t code); // in the last ReadKeyboard
+bool LeftButtonDown();
+void WaitKeyRelease(uint8_t code);
+void CloseInput();
+
+// The three keys read through the system's asynchronous key state.
+bool EscapeHeld();
+bool F2Held();
+bool EnterHeld();

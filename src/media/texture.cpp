@@ -1,0 +1,7 @@
+#include "media/texture.h"
+
+bool no3DDevice = false;
+
+// Our software device always exists.
+void OpenDevice() { no3DDevice = false; }
+void CloseDevice() {}

@@ -1,0 +1,5 @@
+#include "media/timing.h"
+
+#include "platform/platform.h"
+
+void Delay(uint32_t ms) { plat::WaitSince(plat::TickCount(), ms + 1); }

@@ -1,0 +1,42 @@
+// The two faces of the platform: a real machine and a headless twin.
+// platform.cpp forwards every seam call to the backend in use.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace plat {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual uint32_t TickCount() = 0;
+    virtual void Wait(uint32_t ms) = 0;
+
+    virtual bool CreateWindow(const char* title) = 0;
+    virtual void DestroyWindow() = 0;
+    // Moves whatever the system has to say into the message queue.
+    virtual void PumpEvents() = 0;
+    virtual void ErrorBox(const char* text, const char* caption) = 0;
+
+    virtual std::vector<DisplayMode> DisplayModes() = 0;
+    virtual bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) = 0;
+    virtual void PresentFrame(const uint32_t* pixels) = 0;
+    virtual void ShowPointer(bool show) = 0;
+
+    virtual void ReadKeys(uint8_t keys[256]) = 0;
+    virtual void ReadMouse(MouseReading& reading) = 0;
+    virtual bool AsyncKeyDown(AsyncKey key) = 0;
+};
+
+Backend* MakeRealBackend();
+Backend* MakeHeadlessBackend(const HeadlessOptions& options);
+
+// The message queue shared by both backends.
+void QueueMessage(const Message& message);
+
+// Scan-code numbering of the game's key tables for an SDL key name or scancode.
+uint8_t GameCodeFromKeyName(const std::string& name);
+uint8_t GameCodeFromSdlScancode(int sdlScancode);
+
+} // namespace plat

@@ -1,0 +1,197 @@
+// The headless twin: no window, no devices. Its clock is virtual: a wait
+// moves it on at once, a present moves it on by one 60 Hz refresh, and every
+// input read by a millisecond (as the real backend yields for about that
+// long), so a read loop always reaches the script's next event.
+#include <cstdio>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/input_script.h"
+#include "platform/png.h"
+
+namespace plat {
+namespace {
+
+constexpr uint64_t RefreshMicros = 16667; // one refresh at 60 Hz
+constexpr uint32_t CloseGraceMs = 60000;  // how long the game may ignore a close
+
+class HeadlessBackend;
+HeadlessBackend* active = nullptr;
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(const HeadlessOptions& options) : options_(options) {
+        std::string error;
+        if (!ParseInputScript(options.scriptText, script_, error)) {
+            std::fprintf(stderr, "input script: %s\n", error.c_str());
+        }
+        active = this;
+    }
+    ~HeadlessBackend() override {
+        if (active == this) {
+            active = nullptr;
+        }
+    }
+
+    uint32_t TickCount() override { return static_cast<uint32_t>(micros_ / 1000); }
+    void Wait(uint32_t ms) override { Advance(static_cast<uint64_t>(ms) * 1000); }
+
+    bool CreateWindow(const char*) override { return true; }
+    void DestroyWindow() override {}
+    void PumpEvents() override { ApplyScript(); }
+    void ErrorBox(const char*, const char*) override {} // already on stderr
+
+    std::vector<DisplayMode> DisplayModes() override {
+        return {{800, 600, 16}, {800, 600, 24}, {800, 600, 32}};
+    }
+    bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) override {
+        for (const DisplayMode& mode : DisplayModes()) {
+            if (mode.width == width && mode.height == height && mode.bits == bits) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void PresentFrame(const uint32_t* pixels) override {
+        last_.assign(pixels, pixels + FrameWidth * FrameHeight);
+        if (options_.keepFrames) {
+            kept_.push_back(last_);
+        }
+        if (!options_.frameDir.empty()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame%06llu.png", static_cast<unsigned long long>(frames_));
+            WritePng(options_.frameDir + name, pixels, FrameWidth, FrameHeight);
+        }
+        ++frames_;
+        Advance(RefreshMicros);
+    }
+    void ShowPointer(bool) override {}
+
+    void ReadKeys(uint8_t keys[256]) override {
+        Advance(1000);
+        for (int i = 0; i < 256; ++i) {
+            keys[i] = (held_[i] || pressed_[i]) ? 0x80 : 0;
+            pressed_[i] = false;
+        }
+    }
+    void ReadMouse(MouseReading& reading) override {
+        Advance(1000);
+        reading.dx = dx_;
+        reading.dy = dy_;
+        reading.dz = 0;
+        dx_ = dy_ = 0;
+        reading.buttons[0] = (button_ || buttonPressed_) ? 0x80 : 0;
+        reading.buttons[1] = reading.buttons[2] = reading.buttons[3] = 0;
+        buttonPressed_ = false;
+    }
+    bool AsyncKeyDown(AsyncKey key) override {
+        Advance(1000);
+        int index = AsyncIndex(key);
+        bool down = held_[AsyncCode(key)] || asyncPressed_[index];
+        asyncPressed_[index] = false;
+        return down;
+    }
+
+    void SetKey(uint8_t code, bool down) {
+        if (down && !held_[code]) {
+            pressed_[code] = true;
+            for (AsyncKey key : {AsyncKey::Escape, AsyncKey::F2, AsyncKey::Enter}) {
+                if (AsyncCode(key) == code) {
+                    asyncPressed_[AsyncIndex(key)] = true;
+                }
+            }
+        }
+        held_[code] = down;
+    }
+    void MoveMouse(int32_t dx, int32_t dy) {
+        dx_ += dx;
+        dy_ += dy;
+    }
+    void SetLeftButton(bool down) {
+        if (down && !button_) {
+            buttonPressed_ = true;
+        }
+        button_ = down;
+    }
+    void RequestClose() { QueueMessage(Message{MessageType::Close, 0}); }
+
+    uint64_t frames_ = 0;
+    std::vector<uint32_t> last_ = std::vector<uint32_t>(FrameWidth * FrameHeight, 0);
+    std::vector<std::vector<uint32_t>> kept_;
+    std::function<void()> onTimeLimit_;
+
+private:
+    static uint8_t AsyncCode(AsyncKey key) {
+        switch (key) {
+        case AsyncKey::Escape: return 0x01;
+        case AsyncKey::F2: return 0x3C;
+        case AsyncKey::Enter: return 0x1C;
+        }
+        return 0;
+    }
+    static int AsyncIndex(AsyncKey key) { return static_cast<int>(key); }
+
+    void Advance(uint64_t micros) {
+        micros_ += micros;
+        ApplyScript();
+        uint64_t nowMs = micros_ / 1000;
+        if (options_.maxMs != 0 && !closeSent_ && nowMs >= options_.maxMs) {
+            closeSent_ = true;
+            RequestClose();
+        }
+        if (closeSent_ && nowMs >= static_cast<uint64_t>(options_.maxMs) + CloseGraceMs && onTimeLimit_) {
+            onTimeLimit_();
+        }
+    }
+
+    void ApplyScript() {
+        while (next_ < script_.size() && script_[next_].atMs <= micros_ / 1000) {
+            const ScriptEvent& event = script_[next_++];
+            switch (event.kind) {
+            case ScriptEvent::KeyDown: SetKey(event.code, true); break;
+            case ScriptEvent::KeyUp: SetKey(event.code, false); break;
+            case ScriptEvent::MouseMove: MoveMouse(event.dx, event.dy); break;
+            case ScriptEvent::MouseDown: SetLeftButton(true); break;
+            case ScriptEvent::MouseUp: SetLeftButton(false); break;
+            case ScriptEvent::Close: RequestClose(); break;
+            }
+        }
+    }
+
+    HeadlessOptions options_;
+    std::vector<ScriptEvent> script_;
+    size_t next_ = 0;
+    uint64_t micros_ = 0;
+    bool held_[256] = {};
+    bool pressed_[256] = {};
+    bool asyncPressed_[3] = {};
+    int32_t dx_ = 0, dy_ = 0;
+    bool button_ = false, buttonPressed_ = false;
+    bool closeSent_ = false;
+};
+
+HeadlessBackend& Active() {
+    if (!active) {
+        UseHeadlessBackend(HeadlessOptions{});
+    }
+    return *active;
+}
+
+} // namespace
+
+Backend* MakeHeadlessBackend(const HeadlessOptions& options) { return new HeadlessBackend(options); }
+
+namespace headless {
+
+void SetKey(uint8_t code, bool down) { Active().SetKey(code, down); }
+void MoveMouse(int32_t dx, int32_t dy) { Active().MoveMouse(dx, dy); }
+void SetLeftButton(bool down) { Active().SetLeftButton(down); }
+void RequestClose() { Active().RequestClose(); }
+uint64_t FrameCount() { return Active().frames_; }
+const std::vector<uint32_t>& LastFrame() { return Active().last_; }
+const std::vector<std::vector<uint32_t>>& KeptFrames() { return Active().kept_; }
+void OnTimeLimitExceeded(std::function<void()> handler) { Active().onTimeLimit_ = std::move(handler); }
+
+} // namespace headless
+} // namespace plat

@@ -1,0 +1,128 @@
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+
+#include "platform/backend.h"
+
+namespace plat {
+namespace {
+
+std::unique_ptr<Backend> backend;
+bool headless = false;
+std::deque<Message> messages;
+WindowProcedure windowProcedure = nullptr;
+bool windowExists = false;
+
+Backend& Current() {
+    if (!backend) {
+        backend.reset(MakeRealBackend());
+    }
+    return *backend;
+}
+
+} // namespace
+
+void UseRealBackend() {
+    backend.reset(MakeRealBackend());
+    headless = false;
+    messages.clear();
+}
+
+void UseHeadlessBackend(const HeadlessOptions& options) {
+    backend.reset(MakeHeadlessBackend(options));
+    headless = true;
+    messages.clear();
+}
+
+bool IsHeadless() { return headless; }
+
+void ShutDownBackend() {
+    backend.reset();
+    messages.clear();
+    windowExists = false;
+    windowProcedure = nullptr;
+}
+
+uint32_t TickCount() { return Current().TickCount(); }
+void Wait(uint32_t ms) { Current().Wait(ms); }
+
+void WaitSince(uint32_t start, uint32_t ms) {
+    for (uint32_t elapsed = TickCount() - start; elapsed < ms; elapsed = TickCount() - start) {
+        Current().Wait(ms - elapsed);
+    }
+}
+
+// Key messages pile up while a long sequence runs; nobody reads them, so
+// only a few are kept.
+constexpr size_t MaxPendingKeyMessages = 64;
+
+void QueueMessage(const Message& message) {
+    bool keyMessage = message.type == MessageType::KeyDown || message.type == MessageType::KeyUp;
+    if (!keyMessage || messages.size() < MaxPendingKeyMessages) {
+        messages.push_back(message);
+    }
+}
+
+bool CreateMainWindow(const char* title, WindowProcedure procedure) {
+    if (!Current().CreateWindow(title)) {
+        return false;
+    }
+    windowProcedure = procedure;
+    windowExists = true;
+    return true;
+}
+
+bool TakeMessage(Message& message) {
+    Current().PumpEvents();
+    if (messages.empty()) {
+        return false;
+    }
+    message = messages.front();
+    messages.pop_front();
+    return true;
+}
+
+void DispatchMessage(const Message& message) {
+    if (windowExists && windowProcedure) {
+        windowProcedure(message);
+    }
+}
+
+void DefaultHandling(const Message& message) {
+    if (message.type == MessageType::Close) {
+        DestroyMainWindow();
+    }
+}
+
+void PostQuitMessage(int32_t code) { messages.push_back(Message{MessageType::Quit, code}); }
+
+void DestroyMainWindow() {
+    if (!windowExists) {
+        return;
+    }
+    windowExists = false;
+    Current().DestroyWindow();
+    if (windowProcedure) {
+        windowProcedure(Message{MessageType::Destroy, 0});
+    }
+}
+
+void ErrorBox(const char* text, const char* caption) {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+    Current().ErrorBox(text, caption);
+}
+
+std::vector<DisplayMode> DisplayModes() { return Current().DisplayModes(); }
+bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) {
+    return Current().SetDisplayMode(width, height, bits);
+}
+void PresentFrame(const uint32_t* pixels) { Current().PresentFrame(pixels); }
+void ShowPointer(bool show) { Current().ShowPointer(show); }
+
+void ReadKeys(uint8_t keys[256]) { Current().ReadKeys(keys); }
+void ReadMouse(MouseReading& reading) { Current().ReadMouse(reading); }
+bool AsyncKeyDown(AsyncKey key) { return Current().AsyncKeyDown(key); }
+
+} // namespace plat

@@ -1,0 +1,120 @@
+// The seam between the game and the operating system. Nothing above this
+// header includes SDL or any system header; everything the game needs from
+// the machine is one of these plain functions. Two backends stand behind it:
+// the real one (SDL2: a window, devices, a wall clock) and the headless one
+// (no window, no devices, a virtual clock that waits advance at once).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+constexpr int FrameWidth = 800;
+constexpr int FrameHeight = 600;
+
+// ---- backends -------------------------------------------------------------
+
+struct HeadlessOptions {
+    std::string scriptText;  // input script (see the README's format)
+    bool keepFrames = false; // keep every presented frame in memory
+    std::string frameDir;    // when set, write every presented frame as PNG here
+    uint32_t maxMs = 0;      // virtual time limit (0: none); then the window closes
+};
+
+void UseRealBackend();
+void UseHeadlessBackend(const HeadlessOptions& options);
+bool IsHeadless();
+void ShutDownBackend();
+
+// ---- clock ----------------------------------------------------------------
+
+// Milliseconds since the backend started, 32-bit and wrapping.
+uint32_t TickCount();
+// Sleeps (real) or advances the clock (headless) by ms milliseconds.
+void Wait(uint32_t ms);
+// Waits until at least ms milliseconds have passed since the tick `start`.
+void WaitSince(uint32_t start, uint32_t ms);
+
+// ---- window and messages --------------------------------------------------
+
+enum class MessageType { None, Quit, Close, Destroy, KeyDown, KeyUp, Paint, Other };
+
+struct Message {
+    MessageType type = MessageType::None;
+    int32_t code = 0; // the exit code of a Quit message
+};
+
+using WindowProcedure = void (*)(const Message&);
+
+// Creates the one window (hidden from the game: it only receives messages).
+bool CreateMainWindow(const char* title, WindowProcedure procedure);
+// Takes at most one pending message without waiting.
+bool TakeMessage(Message& message);
+// Hands a taken message to the window procedure.
+void DispatchMessage(const Message& message);
+// What the system does with a message the window procedure leaves alone:
+// a close request destroys the window.
+void DefaultHandling(const Message& message);
+void PostQuitMessage(int32_t code);
+// Destroys the window; the window procedure receives Destroy at once.
+void DestroyMainWindow();
+// A modal error box (and the same text on stderr).
+void ErrorBox(const char* text, const char* caption);
+
+// ---- video ----------------------------------------------------------------
+
+struct DisplayMode {
+    int32_t width;
+    int32_t height;
+    int32_t bits;
+};
+
+std::vector<DisplayMode> DisplayModes();
+bool SetDisplayMode(int32_t width, int32_t height, int32_t bits);
+// Shows a finished 800 x 600 frame (0x00RRGGBB pixels); the real backend
+// waits for the vertical blank, the headless one advances its clock by one
+// 60 Hz refresh. Never waits forever.
+void PresentFrame(const uint32_t* pixels);
+void ShowPointer(bool show);
+
+// ---- input ----------------------------------------------------------------
+
+// The key-down table in the game's scan-code numbering (0x1C Enter, 0xC8 Up,
+// ...); a key that went down since the last read is reported down once even
+// when it is already up again, so no tap is lost between two polls.
+void ReadKeys(uint8_t keys[256]);
+
+struct MouseReading {
+    int32_t dx = 0, dy = 0, dz = 0;
+    uint8_t buttons[4] = {0, 0, 0, 0};
+};
+// Movement since the previous read, and the buttons (latched like keys).
+void ReadMouse(MouseReading& reading);
+
+enum class AsyncKey { Escape, F2, Enter };
+// Is the key down now (the real backend also reports a press since the last
+// look, like the system's asynchronous key state).
+bool AsyncKeyDown(AsyncKey key);
+
+// ---- resources ------------------------------------------------------------
+
+// Reads resource `name` of the given library ("TileSet.dll" is the folder
+// TileSet/ of the game folder; an empty library is the program's own folder
+// Quarn/) with the given extension; names are not case-sensitive.
+bool ReadResource(const std::string& library, const std::string& name, const std::string& extension,
+                  std::vector<uint8_t>& bytes);
+// Does the library exist at all?
+bool HasLibrary(const std::string& library);
+
+// ---- text -----------------------------------------------------------------
+
+enum TextAlign : uint32_t { AlignLeft = 0, AlignCentre = 1, AlignVCentre = 2 };
+
+// Draws one line of text in the default font into a 32-bit frame, inside the
+// rectangle (left, top)-(right, bottom), transparent background.
+void DrawText(uint32_t* pixels, int32_t width, int32_t height, const char* text, uint32_t colour,
+              int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t align);
+
+} // namespace plat

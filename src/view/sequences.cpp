@@ -1,0 +1,4 @@
+#include "view/sequences.h"
+
+// The title sequence is not in the game yet.
+void TitleSequence() {}

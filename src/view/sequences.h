@@ -1,0 +1,4 @@
+#pragma once
+
+// The title: the maker's jingle and the spinning logo.
+void TitleSequence();

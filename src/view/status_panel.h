@@ -1,0 +1,6 @@
+#pragma once
+
+// Parts of the status panel, drawn into the back buffer.
+void DrawCounters();
+void DrawInventory();
+void DrawMessageLines();

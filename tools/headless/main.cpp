@@ -1,0 +1,82 @@
+// quarn-headless: runs the real program on the headless backend, with an
+// input script, in a game folder, and prints one summary line at the end.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/shell.h"
+#include "game/game_values.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+void PrintSummary(int32_t exitCode) {
+    std::printf("frames=%llu gamestate=%d level=%u score=%d lives=%d exit=%d\n",
+                static_cast<unsigned long long>(plat::headless::FrameCount()), game.gamestate,
+                static_cast<unsigned>(game.level), game.score, game.lives, exitCode);
+    std::fflush(stdout);
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: quarn-headless [--dir DIR] [--script FILE] [--frames DIR] [--max-ms N]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    plat::HeadlessOptions options;
+    std::string dir;
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        if (i + 1 >= argc) {
+            return Usage();
+        }
+        std::string value = argv[++i];
+        if (option == "--dir") {
+            dir = value;
+        } else if (option == "--script") {
+            std::ifstream in(value);
+            if (!in) {
+                std::fprintf(stderr, "cannot read script %s\n", value.c_str());
+                return 2;
+            }
+            options.scriptText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } else if (option == "--frames") {
+            std::error_code error;
+            std::filesystem::create_directories(value, error);
+            options.frameDir = std::filesystem::absolute(value, error).string();
+        } else if (option == "--max-ms") {
+            char* end = nullptr;
+            unsigned long ms = std::strtoul(value.c_str(), &end, 10);
+            if (!end || *end != '\0') {
+                return Usage();
+            }
+            options.maxMs = static_cast<uint32_t>(ms);
+        } else {
+            return Usage();
+        }
+    }
+    if (!dir.empty() && chdir(dir.c_str()) != 0) {
+        std::fprintf(stderr, "cannot enter %s\n", dir.c_str());
+        return 2;
+    }
+    plat::UseHeadlessBackend(options);
+    // A game that keeps running long after the window closed (inside a
+    // screen that reads no messages) is stopped here.
+    plat::headless::OnTimeLimitExceeded([] {
+        PrintSummary(0);
+        std::_Exit(0);
+    });
+    int32_t code = RunQuarn();
+    PrintSummary(code);
+    plat::ShutDownBackend();
+    return code;
+}
