@@ -1,20 +1,25 @@
-// mkdata: writes the game folder's data. For now: the configuration file.
+// mkdata: writes the whole game folder's data, deterministically.
 #include <cstdio>
 #include <filesystem>
-#include <string>
 
 #include "mkdata/config_file.h"
+#include "mkdata/parts.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: mkdata GAME_FOLDER\n");
         return 2;
     }
-    std::filesystem::path folder = argv[1];
+    const std::filesystem::path folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!WriteConfigFile(folder / "VivirAriveve.txt")) {
-        std::fprintf(stderr, "mkdata: cannot write %s\n", (folder / "VivirAriveve.txt").c_str());
+    bool ok = WriteConfigFile(folder / "VivirAriveve.txt");
+    ok = WriteFieldPictures(folder) && ok;
+    ok = WriteScreenPictures(folder) && ok;
+    ok = WriteSounds(folder) && ok;
+    ok = WriteMusic(folder) && ok;
+    if (!ok) {
+        std::fprintf(stderr, "mkdata: some game data could not be written to %s\n", folder.c_str());
         return 1;
     }
     return 0;

@@ -1,0 +1,4 @@
+#include "mkdata/parts.h"
+
+// Not drawn yet.
+bool WriteMusic(const std::filesystem::path&) { return true; }
