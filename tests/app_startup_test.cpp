@@ -1,0 +1,117 @@
+// The whole program on the headless backend, in a fresh folder: start-up,
+// its two errors, the state files and the frame loop's end.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "app/shell.h"
+#include "game/game_values.h"
+#include "mkdata/config_file.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+struct RunResult {
+    int32_t exitCode;
+    std::string errors;
+};
+
+RunResult RunHeadless(uint32_t maxMs, const std::string& script = "") {
+    plat::HeadlessOptions options;
+    options.maxMs = maxMs;
+    options.scriptText = script;
+    plat::UseHeadlessBackend(options);
+    testing::internal::CaptureStderr();
+    RunResult run;
+    run.exitCode = RunQuarn();
+    run.errors = testing::internal::GetCapturedStderr();
+    plat::ShutDownBackend();
+    return run;
+}
+
+TEST(StartUp, MissingConfigurationReportsAndStillMakesTheStateFiles) {
+    TempFolder folder;
+    RunResult run = RunHeadless(1000);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.errors.find("Quarn cannot locate a game file.  Exiting Quarn"), std::string::npos);
+    EXPECT_EQ(run.errors.find("display mode"), std::string::npos);
+    EXPECT_EQ(TempFolder::Read("progress.dat"), std::string(1, '\x01'));
+    EXPECT_EQ(TempFolder::Read("record.dat"), "0");
+}
+
+TEST(StartUp, EmptyOrGarbageConfigurationReachesTheDisplayModeError) {
+    for (const char* text : {"", "garbage \x01\x02 words only and no numbers at all", "A l 5"}) {
+        TempFolder folder;
+        TempFolder::Write("VivirAriveve.txt", text);
+        RunResult run = RunHeadless(1000);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_NE(run.errors.find("Your hardware cannot support the required display mode.  Exiting Quarn"),
+                  std::string::npos)
+            << text;
+    }
+}
+
+TEST(StartUp, ConfigurationThatIsAFolderIsMissing) {
+    TempFolder folder;
+    std::filesystem::create_directory("VivirAriveve.txt");
+    RunResult run = RunHeadless(1000);
+    EXPECT_NE(run.errors.find("cannot locate a game file"), std::string::npos);
+}
+
+TEST(StartUp, SecondDepthIsUsedWhenTheFirstIsMissing) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
+    std::string text = TempFolder::Read("VivirAriveve.txt");
+    text.replace(text.find("colourDepth1           32"), 25, "colourDepth1           8 ");
+    TempFolder::Write("VivirAriveve.txt", text);
+    RunResult run = RunHeadless(2000);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(game.gamestate, 3);
+}
+
+TEST(StartUp, GoodFolderReachesTheMenuAndClosesCleanly) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
+    RunResult run = RunHeadless(3000);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(game.gamestate, 3);
+    EXPECT_EQ(game.lives, 2);
+}
+
+TEST(StartUp, ReadOnlyProgressIsMadeWritableAndExistingFilesAreKept) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
+    TempFolder::Write("progress.dat", "\x07");
+    TempFolder::Write("record.dat", "1234");
+    chmod("progress.dat", 0444);
+    RunHeadless(1000);
+    EXPECT_EQ(TempFolder::Read("progress.dat"), "\x07");
+    EXPECT_EQ(TempFolder::Read("record.dat"), "1234");
+    struct stat info {};
+    ASSERT_EQ(stat("progress.dat", &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IWUSR);
+}
+
+TEST(StartUp, StateFilesThatAreFoldersDoNotStopTheGame) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
+    std::filesystem::create_directory("progress.dat");
+    std::filesystem::create_directory("record.dat");
+    RunResult run = RunHeadless(2000);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(game.gamestate, 3);
+}
+
+TEST(FrameLoop, CloseRequestEndsTheProgramThroughTheQuitMessage) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
+    RunResult run = RunHeadless(0, "at 500 close\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors, "");
+}
+
+} // namespace

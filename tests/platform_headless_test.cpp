@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "media/input.h"
+#include "media/timing.h"
+#include "platform/headless.h"
+#include "platform/input_script.h"
+#include "platform/platform.h"
+
+namespace {
+
+class Headless : public testing::Test {
+protected:
+    void Start(const std::string& script = "") {
+        plat::HeadlessOptions options;
+        options.scriptText = script;
+        plat::UseHeadlessBackend(options);
+    }
+    void TearDown() override { plat::ShutDownBackend(); }
+};
+
+TEST(InputScript, ReadsEveryKindOfEventInTimeOrder) {
+    std::vector<plat::ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(plat::ParseInputScript("# a comment\n\nat 300 key up Keypad 1\nat 100 key down Return\n"
+                                       "at 200 mouse move -4 7\nat 250 mouse down\nat 260 mouse up\nat 900 close\n",
+                                       events, error))
+        << error;
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].kind, plat::ScriptEvent::KeyDown);
+    EXPECT_EQ(events[0].code, 0x1C);
+    EXPECT_EQ(events[1].dx, -4);
+    EXPECT_EQ(events[1].dy, 7);
+    EXPECT_EQ(events[4].code, 0x4F);
+    EXPECT_EQ(events[5].kind, plat::ScriptEvent::Close);
+}
+
+TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
+    for (const char* script : {"at x key down Return", "at 5 key down Nosuchkey", "at 5 mouse move 3",
+                               "key down Return", "at 5 jump"}) {
+        std::vector<plat::ScriptEvent> events;
+        std::string error;
+        EXPECT_FALSE(plat::ParseInputScript(std::string("\n") + script, events, error)) << script;
+        EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+    }
+}
+
+TEST_F(Headless, WaitsMoveTheVirtualClockAtOnce) {
+    Start();
+    uint32_t start = plat::TickCount();
+    plat::Wait(60000);
+    EXPECT_EQ(plat::TickCount() - start, 60000u);
+    start = plat::TickCount();
+    Delay(0);
+    EXPECT_GT(plat::TickCount() - start, 0u);
+    start = plat::TickCount();
+    Delay(25);
+    EXPECT_GT(plat::TickCount() - start, 25u);
+    start = plat::TickCount();
+    plat::WaitSince(start - 5, 10);
+    EXPECT_GE(plat::TickCount() - (start - 5), 10u);
+}
+
+TEST_F(Headless, ATapBetweenTwoReadsIsNotLost) {
+    Start("at 10 key down Tab\nat 11 key up Tab\n");
+    plat::Wait(20);
+    ReadKeyboard();
+    EXPECT_TRUE(KeyHeld(ScanTab));
+    ReadKeyboard();
+    EXPECT_FALSE(KeyHeld(ScanTab));
+}
+
+TEST_F(Headless, AHeldKeyIsDownInEveryRead) {
+    Start("at 0 key down Left\n");
+    for (int i = 0; i < 3; ++i) {
+        ReadKeyboard();
+        EXPECT_TRUE(KeyHeld(ScanLeft));
+    }
+}
+
+TEST_F(Headless, WaitKeyReleaseReturnsWhenTheScriptLetsGo) {
+    Start("at 0 key down Return\nat 500 key up Return\n");
+    WaitKeyRelease(ScanReturn);
+    EXPECT_GE(plat::TickCount(), 500u);
+    uint32_t before = plat::TickCount();
+    WaitKeyRelease(ScanReturn); // not down: one read
+    EXPECT_LE(plat::TickCount() - before, 1u);
+}
+
+TEST_F(Headless, MouseMovementIsRelativeAndTheButtonLatches) {
+    Start("at 5 mouse move 10 -3\nat 6 mouse down\nat 7 mouse up\n");
+    plat::Wait(10);
+    ReadMouse();
+    EXPECT_EQ(mouseState.lX, 10);
+    EXPECT_EQ(mouseState.lY, -3);
+    EXPECT_TRUE(LeftButtonDown());
+    ReadMouse();
+    EXPECT_EQ(mouseState.lX, 0);
+    EXPECT_FALSE(LeftButtonDown());
+}
+
+TEST_F(Headless, AsyncKeysFollowTheSameKeys) {
+    Start("at 0 key down F2\n");
+    EXPECT_TRUE(F2Held());
+    EXPECT_FALSE(EscapeHeld());
+    plat::headless::SetKey(0x3C, false);
+    EXPECT_FALSE(F2Held());
+}
+
+TEST_F(Headless, PresentsAreKeptAndAdvanceOneRefresh) {
+    Start();
+    std::vector<uint32_t> frame(plat::FrameWidth * plat::FrameHeight, 0x00ABCDEF);
+    uint32_t before = plat::TickCount();
+    for (int i = 0; i < 60; ++i) plat::PresentFrame(frame.data());
+    EXPECT_EQ(plat::headless::FrameCount(), 60u);
+    EXPECT_EQ(plat::headless::LastFrame()[123], 0x00ABCDEFu);
+    EXPECT_NEAR(plat::TickCount() - before, 1000u, 1u);
+}
+
+} // namespace
