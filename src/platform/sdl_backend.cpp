@@ -42,6 +42,7 @@ public:
         if (!window_) {
             return false;
         }
+        SetIcon();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -143,6 +144,17 @@ private:
         case AsyncKey::Enter: return 0x1C;
         }
         return 0;
+    }
+
+    // The program's icon resource, black transparent as in every picture.
+    void SetIcon() {
+        std::vector<uint8_t> bytes;
+        if (!ReadResource("", "Icon", ".bmp", bytes)) return;
+        SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        if (!icon) return;
+        SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 0, 0));
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
     }
 
     // A read loop must not spin: wait for the next event or about a millisecond.
