@@ -1,0 +1,521 @@
+// The effects are built from a few physical gestures: struck bodies with
+// decaying partials, noise grains through resonances, pitch-swept thumps,
+// and a glottal voice through formants for the two cries.
+#include "mkdata/sound_effects.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+constexpr double R = EffectRate;
+
+Samples Silence(double seconds) { return Samples(At(seconds, R), 0.0f); }
+
+double TimeOf(size_t i) { return static_cast<double>(i) / R; }
+
+// One partial of a struck body: frequency ratio, level and decay time.
+struct Partial {
+    double ratio, level, tau;
+};
+
+// A struck body at `at` seconds: the partials above the band are left out.
+void AddStrike(Samples& s, double at, double f0, double level, std::initializer_list<Partial> partials,
+               double attack = 0.0015) {
+    double longest = 0.0;
+    for (const Partial& p : partials) longest = std::max(longest, p.tau);
+    const size_t begin = At(at, R);
+    const size_t end = std::min(s.size(), begin + At(attack + 7.0 * longest, R));
+    for (size_t i = begin; i < end; ++i) {
+        const double t = TimeOf(i - begin);
+        double v = 0.0;
+        for (const Partial& p : partials) {
+            const double f = f0 * p.ratio;
+            if (f < 0.42 * R) v += p.level * Strike(t, attack, p.tau) * std::sin(TwoPi * f * t);
+        }
+        s[i] = static_cast<float>(s[i] + level * v);
+    }
+}
+
+// A short burst of noise through one resonance: grit, debris, a tick.
+void AddGrain(Samples& s, double at, double length, double frequency, double bandwidth, double level,
+              SoundRandom& random) {
+    Resonator body;
+    const size_t begin = At(at, R);
+    const size_t end = std::min(s.size(), begin + At(3.0 * length + 0.03, R));
+    for (size_t i = begin; i < end; ++i) {
+        const double t = TimeOf(i - begin);
+        const double x = random.Signed() * Strike(t, 0.0008, length / 3.0);
+        s[i] = static_cast<float>(s[i] + level * body.Process(x, R, frequency, bandwidth));
+    }
+}
+
+// A low sine whose pitch falls from fStart towards fEnd: the body of a thud.
+void AddThump(Samples& s, double at, double fStart, double fEnd, double sweepTau, double tau, double level) {
+    Phase phase;
+    const size_t begin = At(at, R);
+    const size_t end = std::min(s.size(), begin + At(7.0 * tau, R));
+    for (size_t i = begin; i < end; ++i) {
+        const double t = TimeOf(i - begin);
+        const double f = fEnd + (fStart - fEnd) * std::exp(-t / sweepTau);
+        s[i] = static_cast<float>(s[i] + level * Strike(t, 0.002, tau) * Sine(phase.Advance(f, R)));
+    }
+}
+
+// Low-passed noise with an envelope: the crack of an impact.
+void AddNoiseHit(Samples& s, double at, double cutoff, double tau, double level, SoundRandom& random) {
+    Svf filter;
+    const size_t begin = At(at, R);
+    const size_t end = std::min(s.size(), begin + At(7.0 * tau, R));
+    for (size_t i = begin; i < end; ++i) {
+        const double t = TimeOf(i - begin);
+        const double x = random.Signed() * Strike(t, 0.001, tau);
+        s[i] = static_cast<float>(s[i] + level * filter.Process(x, R, cutoff, 0.7).low);
+    }
+}
+
+// A voiced cry: glottal pulses at pitch(t) through three formants(t),
+// shaped by level(t), with a little breath and jitter so it sounds alive.
+Samples Voice(double seconds, const std::function<double(double)>& pitch,
+              const std::function<std::array<double, 3>(double)>& formants, const std::function<double(double)>& level,
+              uint32_t seed) {
+    SoundRandom random(seed);
+    Samples s = Silence(seconds);
+    std::array<Resonator, 3> tract;
+    constexpr std::array<double, 3> bandwidths = {90.0, 120.0, 180.0};
+    constexpr std::array<double, 3> gains = {1.0, 0.55, 0.3};
+    Phase glottis;
+    double previous = 0.0;
+    double jitter = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        jitter += 0.002 * (random.Signed() - 20.0 * jitter);
+        const double p = glottis.Advance(pitch(t) * (1.0 + jitter), R);
+        // The pulse of the glottis opening and closing (Rosenberg's shape).
+        double flow = 0.0;
+        if (p < 0.4) flow = 0.5 * (1.0 - std::cos(TwoPi * 0.5 * p / 0.4));
+        else if (p < 0.6) flow = std::cos(TwoPi * 0.25 * (p - 0.4) / 0.2);
+        const double source = (flow - previous) * 6.0 + 0.04 * random.Signed();
+        previous = flow;
+        const std::array<double, 3> f = formants(t);
+        double v = 0.0;
+        for (size_t k = 0; k < 3; ++k) v += gains[k] * tract[k].Process(source, R, f[k], bandwidths[k]);
+        s[i] = static_cast<float>(v * level(t));
+    }
+    return s;
+}
+
+std::array<double, 3> Blend(const std::array<double, 3>& a, const std::array<double, 3>& b, double u) {
+    u = std::clamp(u, 0.0, 1.0);
+    const double smooth = u * u * (3.0 - 2.0 * u);
+    return {a[0] + (b[0] - a[0]) * smooth, a[1] + (b[1] - a[1]) * smooth, a[2] + (b[2] - a[2]) * smooth};
+}
+
+// A feedback echo of `delay` seconds.
+void AddEcho(Samples& s, double delay, double feedback) {
+    const size_t d = At(delay, R);
+    for (size_t i = d; i < s.size(); ++i) s[i] = static_cast<float>(s[i] + feedback * s[i - d]);
+}
+
+void SoftClip(Samples& s, double drive) {
+    for (float& v : s) v = static_cast<float>(std::tanh(drive * v) / std::tanh(drive));
+}
+
+// The floor crumbles: a dull knock, then a shower of grit thinning out.
+Samples Break() {
+    SoundRandom random(11);
+    Samples s = Silence(1.0);
+    AddThump(s, 0.0, 120.0, 48.0, 0.05, 0.07, 0.7);
+    AddNoiseHit(s, 0.0, 1400.0, 0.05, 0.9, random);
+    for (int g = 0; g < 46; ++g) {
+        const double u = random.Unit();
+        const double at = 0.02 + 0.8 * std::pow(u, 1.7);
+        const double fade = 1.0 - at / 0.9;
+        AddGrain(s, at, 0.006 + 0.02 * random.Unit(), 300.0 + 2000.0 * random.Unit(), 250.0 + 400.0 * random.Unit(),
+                 (0.5 + 0.9 * random.Unit()) * fade, random);
+    }
+    return s;
+}
+
+// A stone block drops into place: a heavy thud and a little settling grit.
+Samples NewWall() {
+    SoundRandom random(12);
+    Samples s = Silence(0.8);
+    AddThump(s, 0.0, 150.0, 52.0, 0.035, 0.11, 1.0);
+    AddNoiseHit(s, 0.0, 900.0, 0.03, 0.8, random);
+    AddThump(s, 0.004, 260.0, 180.0, 0.02, 0.03, 0.35);
+    for (int g = 0; g < 8; ++g) {
+        AddGrain(s, 0.06 + 0.4 * random.Unit(), 0.005 + 0.01 * random.Unit(), 700.0 + 1200.0 * random.Unit(), 300.0,
+                 0.25 * random.Unit(), random);
+    }
+    return s;
+}
+
+// Two coins ring against each other, the second a fifth higher.
+Samples Money() {
+    SoundRandom random(13);
+    Samples s = Silence(0.8);
+    const auto coin = {Partial{1.0, 1.0, 0.22}, Partial{2.76, 0.45, 0.09}, Partial{5.4, 0.2, 0.04}};
+    AddStrike(s, 0.0, 1318.5, 0.8, coin);
+    AddStrike(s, 0.075, 1975.5, 1.0, coin);
+    AddGrain(s, 0.0, 0.002, 4200.0, 900.0, 0.6, random);
+    AddGrain(s, 0.075, 0.002, 4600.0, 900.0, 0.6, random);
+    // The shimmer of the second ring fading.
+    for (size_t i = At(0.075, R); i < s.size(); ++i) {
+        const double t = TimeOf(i) - 0.075;
+        s[i] = static_cast<float>(s[i] * (1.0 - 0.25 * std::sin(TwoPi * 11.0 * t) * std::min(1.0, 6.0 * t)));
+    }
+    return s;
+}
+
+// Mains hum breaking up into sparks.
+Samples Zap() {
+    SoundRandom random(14);
+    Samples s = Silence(1.1);
+    Phase hum;
+    Svf sparkFilter;
+    double gate = 1.0, gateTarget = 1.0, spark = 0.0;
+    size_t nextChange = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        if (i >= nextChange) {
+            gateTarget = 0.25 + 0.75 * random.Unit();
+            spark = random.Unit() < 0.45 ? 1.0 : 0.0;
+            nextChange = i + At(0.015 + 0.04 * random.Unit(), R);
+        }
+        gate += 0.02 * (gateTarget - gate);
+        const double p = hum.Advance(118.0 * (1.0 + 0.01 * std::sin(TwoPi * 7.0 * t)), R);
+        const double buzz = 0.6 * Saw(p, 118.0 / R) + 0.4 * Pulse(std::fmod(2.0 * p, 1.0), 236.0 / R, 0.3);
+        const double crackle = sparkFilter.Process(random.Signed(), R, 3000.0, 0.9).high * spark;
+        const double envelope = Adsr(t, 0.85, 0.005, 0.05, 0.9, 0.25);
+        s[i] = static_cast<float>(envelope * (gate * buzz + 0.8 * crackle));
+    }
+    SoftClip(s, 2.5);
+    return s;
+}
+
+// A falling wail, a voice sinking two octaves and a half and trembling.
+Samples Die() {
+    Phase phase, vibrato;
+    std::array<Resonator, 3> tract;
+    Samples s = Silence(1.9);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        const double u = t / 1.9;
+        const double wobble = 1.0 + (0.01 + 0.04 * u) * Sine(vibrato.Advance(5.5 + 2.0 * u, R));
+        const double f = 700.0 * std::pow(2.0, -2.6 * std::pow(u, 1.3)) * wobble;
+        const double source = Saw(phase.Advance(f, R), f / R);
+        const std::array<double, 3> formant = Blend({620.0, 1000.0, 2500.0}, {330.0, 760.0, 2300.0}, u);
+        const double v = tract[0].Process(source, R, formant[0], 110.0) +
+                         0.6 * tract[1].Process(source, R, formant[1], 130.0) +
+                         0.25 * tract[2].Process(source, R, formant[2], 200.0);
+        s[i] = static_cast<float>(v * Adsr(t, 1.45, 0.04, 0.3, 0.8, 0.45));
+    }
+    return s;
+}
+
+// A wooden door creaks open on a dry hinge and knocks against its stop.
+// The creak is a train of stick-slip clicks; its rate, gliding up and down
+// as the door swings, is the pitch one hears, and the wood colours it.
+Samples Door() {
+    SoundRandom random(16);
+    Samples s = Silence(1.15);
+    std::array<Resonator, 4> body;
+    constexpr std::array<double, 4> modes = {420.0, 980.0, 1750.0, 2700.0};
+    constexpr std::array<double, 4> widths = {160.0, 220.0, 280.0, 360.0};
+    constexpr double swing = 0.85;
+    double nextSlip = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        double excitation = 0.0;
+        if (t >= nextSlip && t < swing) {
+            const double rate = 120.0 + 70.0 * std::sin(TwoPi * 0.8 * t + 0.6) + 25.0 * std::sin(TwoPi * 2.9 * t);
+            nextSlip = t + (1.0 + 0.08 * random.Signed()) / rate;
+            excitation = (0.7 + 0.3 * random.Unit()) * std::sin(TwoPi * 0.5 * t / swing);
+        }
+        double v = 0.0;
+        for (size_t k = 0; k < body.size(); ++k) v += body[k].Process(excitation, R, modes[k], widths[k]) / (1.0 + 0.5 * k);
+        s[i] = static_cast<float>(v);
+    }
+    Normalise(s, 0.8);
+    AddThump(s, 0.88, 140.0, 90.0, 0.02, 0.05, 0.6);
+    AddNoiseHit(s, 0.88, 1200.0, 0.015, 0.5, random);
+    return s;
+}
+
+// A ring of keys shaken: bright clinks of small metal pieces.
+Samples Key() {
+    SoundRandom random(17);
+    Samples s = Silence(0.7);
+    const double times[] = {0.0, 0.04, 0.1, 0.15, 0.23, 0.3, 0.41};
+    double level = 1.0;
+    for (double at : times) {
+        const double f0 = 2100.0 + 1400.0 * random.Unit();
+        AddStrike(s, at + 0.008 * random.Unit(), f0, level,
+                  {Partial{1.0, 1.0, 0.06 + 0.05 * random.Unit()}, Partial{1.47, 0.5, 0.04}, Partial{2.09, 0.3, 0.025}});
+        AddGrain(s, at, 0.0015, 4000.0, 1200.0, 0.4 * level, random);
+        level *= 0.82;
+    }
+    return s;
+}
+
+// An iron gate: a heavy clank, its chain rattling, and a second clank as
+// it settles.
+Samples Gate() {
+    SoundRandom random(18);
+    Samples s = Silence(1.25);
+    const auto iron = {Partial{1.0, 1.0, 0.45}, Partial{2.32, 0.7, 0.28}, Partial{4.25, 0.5, 0.16},
+                       Partial{6.63, 0.35, 0.1}, Partial{9.38, 0.2, 0.06}};
+    AddStrike(s, 0.0, 190.0, 1.0, iron);
+    AddNoiseHit(s, 0.0, 2500.0, 0.012, 0.9, random);
+    for (int g = 0; g < 11; ++g) {
+        const double at = 0.07 + 0.5 * random.Unit();
+        AddStrike(s, at, 1200.0 + 1400.0 * random.Unit(), 0.25 * (1.0 - at),
+                  {Partial{1.0, 1.0, 0.04}, Partial{1.6, 0.5, 0.03}});
+    }
+    AddStrike(s, 0.62, 163.0, 0.75, iron);
+    AddNoiseHit(s, 0.62, 2000.0, 0.012, 0.6, random);
+    return s;
+}
+
+// A mushroom's growth: a rising major arpeggio gliding into a held top note.
+Samples Mush() {
+    Samples s = Silence(1.05);
+    const double notes[] = {72, 76, 79, 84, 88, 91, 96};
+    constexpr double step = 0.065;
+    Phase lead, low;
+    double note = notes[0];
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        const size_t index = std::min<size_t>(static_cast<size_t>(t / step), 6);
+        note += (notes[index] - note) * 0.03; // a quick glide into each step
+        const double shimmer = index == 6 ? 0.25 * std::sin(TwoPi * 7.0 * (t - 6 * step)) : 0.0;
+        const double f = NoteFrequency(note + shimmer);
+        const double width = 0.25 + 0.2 * std::min(1.0, t / 0.5);
+        const double v = Pulse(lead.Advance(f, R), f / R, width) + 0.5 * Triangle(low.Advance(f * 0.5, R));
+        s[i] = static_cast<float>(0.5 * v * Adsr(t, 0.75, 0.005, 0.1, 0.85, 0.3));
+    }
+    AddEcho(s, 0.09, 0.3);
+    return s;
+}
+
+// The teleporter: a breath of air swept up and down, a rising sine with a
+// warble, and a quieter falling one as the player lands.
+Samples Teleport() {
+    SoundRandom random(20);
+    Samples s = Silence(1.3);
+    Svf air;
+    Phase rise, fall, warble;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        const double cutoff = t < 0.6 ? 300.0 * std::pow(4000.0 / 300.0, t / 0.6)
+                                      : 4000.0 * std::pow(700.0 / 4000.0, (t - 0.6) / 0.7);
+        const double whoosh = air.Process(random.Signed(), R, cutoff, 3.0).band;
+        const double w = 1.0 + 0.04 * Sine(warble.Advance(17.0, R));
+        const double up = Sine(rise.Advance(200.0 * std::pow(12.0, std::min(t, 0.7) / 0.7) * w, R)) *
+                          Adsr(t, 0.62, 0.05, 0.2, 0.8, 0.25);
+        const double down = t < 0.55 ? 0.0
+                                     : Sine(fall.Advance(2200.0 * std::pow(0.25, (t - 0.55) / 0.75) * w, R)) *
+                                           Adsr(t - 0.55, 0.4, 0.05, 0.1, 0.7, 0.35);
+        const double swell = std::sin(TwoPi * 0.5 * std::min(t / 1.3, 1.0));
+        s[i] = static_cast<float>(1.2 * whoosh * swell + 0.45 * up + 0.3 * down);
+    }
+    return s;
+}
+
+// An ankh or a ring: a cluster of bells, each pair slightly apart so that
+// they beat and shimmer.
+Samples Ankh() {
+    Samples s = Silence(1.7);
+    const double notes[] = {88, 92, 95, 100, 104};
+    for (size_t k = 0; k < 5; ++k) {
+        const double f = NoteFrequency(notes[k]);
+        const auto bell = {Partial{1.0, 1.0, 0.45}, Partial{2.0, 0.25, 0.2}, Partial{3.0, 0.08, 0.1}};
+        AddStrike(s, 0.07 * k, f, 0.6, bell, 0.004);
+        AddStrike(s, 0.07 * k, f * 1.004, 0.45, bell, 0.004);
+    }
+    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<float>(s[i] * (1.0 - 0.3 * std::sin(TwoPi * 6.0 * TimeOf(i))));
+    return s;
+}
+
+// The protection wears off: a two-tone warning, three times.
+Samples Alert() {
+    Samples s = Silence(0.92);
+    Phase phase;
+    OnePoleLow soften;
+    constexpr double part = 0.15;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        const size_t index = static_cast<size_t>(t / part);
+        const double within = t - index * part;
+        const double f = index % 2 == 0 ? 988.0 : 740.0;
+        const double gate = index < 6 ? std::min({1.0, within / 0.004, (part - within) / 0.004}) : 0.0;
+        const double v = 0.7 * Pulse(phase.Advance(f, R), f / R, 0.5) + 0.3 * Sine(phase.value * 2.0);
+        s[i] = static_cast<float>(soften.Process(v * gate, R, 3200.0));
+    }
+    return s;
+}
+
+// Time is short: a clock's tick and tock, twice.
+Samples TimeCrunch() {
+    SoundRandom random(23);
+    Samples s = Silence(0.8);
+    for (int k = 0; k < 4; ++k) {
+        const bool tick = k % 2 == 0;
+        const double at = 0.2 * k;
+        AddGrain(s, at, 0.0015, tick ? 2300.0 : 1650.0, 60.0, tick ? 1.0 : 0.85, random);
+        AddGrain(s, at, 0.001, 3800.0, 500.0, 0.3, random);
+        AddStrike(s, at, tick ? 1150.0 : 825.0, 0.05, {Partial{1.0, 1.0, 0.03}});
+    }
+    return s;
+}
+
+// "Ow!": a sharp cry from an open vowel closing into a rounded one.
+Samples Ow() {
+    Samples s = Voice(
+        0.6,
+        [](double t) { return t < 0.07 ? 250.0 + 700.0 * t : 300.0 * std::pow(170.0 / 300.0, (t - 0.07) / 0.5); },
+        [](double t) { return Blend({780.0, 1250.0, 2650.0}, {330.0, 780.0, 2300.0}, (t - 0.12) / 0.3); },
+        [](double t) { return Adsr(t, 0.45, 0.02, 0.15, 0.7, 0.14); }, 24);
+    return s;
+}
+
+// "Aaah!": a long open-vowel cry that sinks and dulls as the player falls
+// away.
+Samples Aaah() {
+    Phase vibrato;
+    Samples s = Voice(
+        2.6,
+        [&vibrato](double t) {
+            const double glide = t < 0.2 ? 470.0 + 250.0 * t : 520.0 * std::pow(300.0 / 520.0, (t - 0.2) / 2.4);
+            return glide * (1.0 + 0.03 * Sine(vibrato.Advance(5.5, R)));
+        },
+        [](double t) { return Blend({820.0, 1280.0, 2700.0}, {700.0, 1100.0, 2450.0}, t / 2.6); },
+        [](double t) { return Adsr(t, 2.2, 0.06, 1.8, 0.45, 0.4); }, 25);
+    Svf distance;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double cutoff = 5000.0 * std::pow(0.3, TimeOf(i) / 2.6);
+        s[i] = static_cast<float>(distance.Process(s[i], R, cutoff, 0.7).low);
+    }
+    return s;
+}
+
+// Points lost: a low, sour double buzz.
+Samples PulseBuzz() {
+    Samples s = Silence(0.9);
+    Phase a, b, sub;
+    Svf tone;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        const bool second = t >= 0.42;
+        const double local = second ? t - 0.42 : t;
+        const double f = second ? 98.0 : 110.0;
+        const double gate = Adsr(local, second ? 0.38 : 0.3, 0.006, 0.05, 0.85, 0.05);
+        const double v = Pulse(a.Advance(f, R), f / R) + Pulse(b.Advance(f * 1.06, R), f * 1.06 / R, 0.4) +
+                         0.7 * Saw(sub.Advance(f / 2.0, R), f / 2.0 / R);
+        s[i] = static_cast<float>(gate * tone.Process(v, R, 1700.0, 1.2).low);
+    }
+    SoftClip(s, 2.0);
+    return s;
+}
+
+// A disc spun on a table: it rattles ever faster as it settles, whirring
+// higher, and falls still.
+Samples Disc() {
+    SoundRandom random(27);
+    Samples s = Silence(2.05);
+    std::array<Resonator, 3> metal;
+    constexpr std::array<double, 3> modes = {1750.0, 2900.0, 4100.0};
+    Phase turn, whirr;
+    Svf air;
+    constexpr double settle = 1.85;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        const double u = std::min(t / settle, 1.0);
+        const double rate = 7.0 * std::pow(55.0 / 7.0, u * u); // turns per second
+        const double before = turn.value;
+        if (t < settle) turn.Advance(rate, R);
+        const double angle = turn.value;
+        const bool contact = angle < before; // the rim touched the table again
+        double v = 0.0;
+        const double hit = contact ? 0.5 + 0.5 * random.Unit() : 0.0;
+        for (size_t k = 0; k < metal.size(); ++k) v += metal[k].Process(hit, R, modes[k], 25.0 + 20.0 * k) / (k + 1.0);
+        if (t < settle) {
+            const double wobble = 0.5 + 0.5 * std::cos(TwoPi * angle);
+            const double f = 260.0 + 500.0 * u * u;
+            v += 0.18 * wobble * Triangle(whirr.Advance(f, R));
+            v += 0.6 * wobble * air.Process(random.Signed(), R, 1200.0 + 1800.0 * u, 2.0).band;
+        }
+        s[i] = static_cast<float>(v * std::min(1.0, t / 0.05));
+    }
+    return s;
+}
+
+// The volcano: a deep rumble that swells and heaves, three booms and a
+// patter of falling rock.
+Samples Volcano() {
+    SoundRandom random(28);
+    Samples s(EffectMaxSamples, 0.0f);
+    Svf rumble;
+    double brown = 0.0, heave = 0.0, heaveTarget = 0.0;
+    size_t nextHeave = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        brown = 0.995 * brown + 0.05 * random.Signed();
+        if (i >= nextHeave) {
+            heaveTarget = 0.5 + 0.5 * random.Unit();
+            nextHeave = i + At(0.08 + 0.15 * random.Unit(), R);
+        }
+        heave += 0.001 * (heaveTarget - heave);
+        const double envelope = std::min(1.0, t / 0.35) * std::min(1.0, (3.0 - t) / 0.9);
+        s[i] = static_cast<float>(4.0 * rumble.Process(brown, R, 170.0, 0.9).low * heave * envelope);
+    }
+    for (double at : {0.02, 0.85, 1.6}) {
+        AddThump(s, at, 75.0, 32.0, 0.15, 0.3, 0.9);
+        AddNoiseHit(s, at, 600.0, 0.12, 1.2, random);
+    }
+    for (int g = 0; g < 55; ++g) {
+        const double at = 0.25 + 2.3 * random.Unit();
+        AddGrain(s, at, 0.005 + 0.015 * random.Unit(), 350.0 + 1200.0 * random.Unit(), 300.0,
+                 0.35 * random.Unit() * std::min(1.0, (2.9 - at) / 0.5), random);
+    }
+    SoftClip(s, 1.8);
+    return s;
+}
+
+} // namespace
+
+Samples SynthesiseEffect(SoundId id) {
+    Samples s;
+    // Steady tones are set lower than the strikes and crashes, so that a
+    // buzz or a warning does not drown the game out.
+    double peak = 0.9;
+    switch (id) {
+    case SndBreak: s = Break(); break;
+    case SndNewWall: s = NewWall(); break;
+    case SndMoney: s = Money(); break;
+    case SndZap: s = Zap(); peak = 0.6; break;
+    case SndDie: s = Die(); peak = 0.7; break;
+    case SndDoor: s = Door(); break;
+    case SndKey: s = Key(); break;
+    case SndGate: s = Gate(); break;
+    case SndMush: s = Mush(); peak = 0.6; break;
+    case SndTeleport: s = Teleport(); break;
+    case SndAnkh: s = Ankh(); break;
+    case SndAlert: s = Alert(); peak = 0.5; break;
+    case SndTimeCrunch: s = TimeCrunch(); break;
+    case SndOw: s = Ow(); break;
+    case SndAaah: s = Aaah(); peak = 0.8; break;
+    case SndPulse: s = PulseBuzz(); peak = 0.45; break;
+    case SndDisc: s = Disc(); break;
+    case SndVolcano: s = Volcano(); peak = 0.7; break;
+    case SoundCount: break;
+    }
+    s.resize(std::min(s.size(), EffectMaxSamples));
+    FadeOut(s, R, 0.01);
+    Normalise(s, peak);
+    return s;
+}
