@@ -1,4 +1,13 @@
+#include "mkdata/field_writers.h"
 #include "mkdata/parts.h"
 
-// Not drawn yet.
-bool WriteFieldPictures(const std::filesystem::path&) { return true; }
+bool WriteFieldPictures(const std::filesystem::path& gameFolder) {
+    bool ok = WriteTileSheets(gameFolder);
+    ok = WriteAnimationStrips(gameFolder) && ok;
+    ok = WritePlayerFrames(gameFolder) && ok;
+    ok = WriteLetters(gameFolder) && ok;
+    ok = WriteStatusBar(gameFolder) && ok;
+    ok = WriteMessagePictures(gameFolder) && ok;
+    ok = WriteEnding(gameFolder) && ok;
+    return ok;
+}

@@ -1,0 +1,18 @@
+#include "mkdata/field_cells.h"
+
+Canvas CellGrid(int32_t columns, int32_t rows) { return Canvas(CellPitch * columns + 1, CellPitch * rows + 1); }
+
+Canvas CutOut(const std::function<void(const Pen&)>& paint, uint32_t rim) {
+    Sprite sprite(CellSide, CellSide);
+    paint(Pen(sprite));
+    return Keyed(sprite, rim);
+}
+
+void PutCell(Canvas& grid, int32_t col, int32_t row, const Canvas& picture) {
+    grid.Paste(picture, CellOrigin(col), CellOrigin(row), true);
+}
+
+bool WritePicture(const std::filesystem::path& gameFolder, const char* folder, const std::string& name,
+                  const Canvas& picture) {
+    return WriteBmp(gameFolder / folder / (name + ".bmp"), picture);
+}

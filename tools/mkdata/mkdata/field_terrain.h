@@ -1,0 +1,25 @@
+// The ground of the play field: every painter fills one whole 20 x 20 cell
+// of `canvas` at (x, y) with solid colour (no transparent pixel), in the
+// look of the band. Lava is the same in every band.
+#pragma once
+
+#include <cstdint>
+
+#include "mkdata/canvas.h"
+#include "mkdata/field_bands.h"
+
+enum class Heading { Up, Down, Right, Left };
+
+void PaintFloor(Canvas& canvas, int32_t x, int32_t y, const Band& band);
+void PaintWall(Canvas& canvas, int32_t x, int32_t y, const Band& band);
+// Wards that the player crosses and the enemy does not; two designs.
+void PaintBarrier(Canvas& canvas, int32_t x, int32_t y, const Band& band, int32_t design);
+void PaintCrumblingFloor(Canvas& canvas, int32_t x, int32_t y, const Band& band);
+void PaintWallTrap(Canvas& canvas, int32_t x, int32_t y, const Band& band);
+void PaintZapper(Canvas& canvas, int32_t x, int32_t y, const Band& band, bool on);
+void PaintArrow(Canvas& canvas, int32_t x, int32_t y, const Band& band, Heading heading);
+void PaintOrnament(Canvas& canvas, int32_t x, int32_t y, const Band& band);
+// The five inlaid floor signs of the editor's marker codes, 0..4.
+void PaintMarker(Canvas& canvas, int32_t x, int32_t y, const Band& band, int32_t sign);
+// Molten rock; `phase` 0..1 runs one loop of its flow, which tiles seamlessly.
+void PaintLava(Canvas& canvas, int32_t x, int32_t y, double phase);
