@@ -47,9 +47,12 @@ test)
     run_tests build
     ;;
 sanitize)
+    # The font, MIDI and audio libraries keep allocations until exit; leak
+    # reports would only name them, so leak checking stays off.
+    export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
     install_missing
     build build-asan -DQUARN_SANITIZE=ON -DQUARN_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
+    run_tests build-asan
     ;;
 *)
     echo "usage: $0 play|test|sanitize" >&2
