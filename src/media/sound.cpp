@@ -1,6 +1,17 @@
-// Sound is not wired to a device yet: every call is accepted and nothing is
-// heard. The effects, music and WAVE channel replace this file.
+// The effects, the music and the WAVE resources over the platform's audio.
+// Effects are read once at start-up into buffers of one fixed format, so
+// playing one is only a rewind and a start.
 #include "media/sound.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "assets/config.h"
+#include "media/sound_log.h"
+#include "media/sound_wave.h"
+#include "platform/audio.h"
+#include "platform/platform.h"
 
 const char* const soundFiles[SoundCount] = {
     "break.wav", "newwall.wav", "money.wav", "zap.wav",    "die.wav",   "door.wav",
@@ -12,25 +23,210 @@ SoundBuffer sounds[SoundCount];
 MusicSegment menuMusic, bandMusic1, bandMusic2, bandMusic3, bandMusic4, bandMusic5, bandMusic6, helpMusic, warpMusic;
 MusicSegment* levelMusic = &bandMusic1;
 
-bool SoundBuffer::Create() { return false; }
-bool SoundBuffer::LoadWave(const std::string&) { return false; }
-void SoundBuffer::Play() {}
-void SoundBuffer::Stop() {}
-void SoundBuffer::SetPan(int32_t) {}
-void SoundBuffer::SetVolume(int32_t) {}
-void SoundBuffer::SetFrequency(uint32_t) {}
+namespace {
 
-bool MusicSegment::LoadMusic(const std::string&) { return false; }
-void MusicSegment::Play() {}
-void MusicSegment::Stop() {}
-bool MusicSegment::IsPlaying() const { return false; }
+constexpr int32_t PanLeft = -10000;
+constexpr int32_t PanRight = 10000;
+constexpr int32_t SilenceHundredths = -10000;
+constexpr int32_t HundredthsPerLevel = 30;
+constexpr uint32_t OwnRate = 0; // asks for the buffer's own rate
+constexpr uint32_t LowestRate = 100;
+constexpr uint32_t HighestRate = 100000;
 
-void PlayResourceSound(const std::string&, SoundMode) {}
-void StopResourceSound() {}
-void OpenSoundDevice() {}
-void CreateSoundBuffers() {}
-void LoadSoundFiles() {}
-void SetSoundFrequencies(uint32_t) {}
-void OpenMusic() {}
-void LoadAllMusic() {}
-void StopAllMusic() {}
+bool musicReady = false;
+
+// Headless runs keep a record of every call for the tests.
+void Record(SoundEvent event) {
+    if (plat::IsHeadless()) {
+        event.tick = plat::TickCount();
+        soundLog.events.push_back(std::move(event));
+    }
+}
+
+void RecordEffect(SoundCall call, const SoundBuffer& buffer, int64_t argument) {
+    SoundEvent event;
+    event.call = call;
+    for (int i = 0; i < SoundCount; ++i) {
+        if (&sounds[i] == &buffer) {
+            event.sound = static_cast<SoundId>(i);
+        }
+    }
+    event.argument = argument;
+    event.pan = buffer.pan;
+    event.level = buffer.level;
+    event.rate = buffer.rate;
+    Record(event);
+}
+
+void RecordMusic(SoundCall call, const MusicSegment* segment) {
+    SoundEvent event;
+    event.call = call;
+    event.segment = segment;
+    if (segment) {
+        event.name = segment->fileName;
+    }
+    Record(event);
+}
+
+bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& bytes) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+} // namespace
+
+bool SoundBuffer::Create() {
+    voice = plat::CreateVoice(SoundBufferBytes, SoundBufferRate);
+    fileRate = dataSize = 0;
+    loaded = false;
+    pan = 0;
+    level = 100;
+    rate = SoundBufferRate;
+    return voice >= 0;
+}
+
+bool SoundBuffer::LoadWave(const std::string& fileName) {
+    std::vector<uint8_t> file;
+    if (!ReadWholeFile(fileName, file)) {
+        return false;
+    }
+    WaveFile wave;
+    if (ParseWaveFile(file, wave) != WaveLoad::Loaded) {
+        return false;
+    }
+    fileRate = wave.fileRate;
+    dataSize = wave.dataSize;
+    loaded = true;
+    // The buffer takes no more than its own size, and no empty copy.
+    if (voice < 0 || dataSize == 0 || dataSize > SoundBufferBytes) {
+        return false;
+    }
+    plat::WriteVoice(voice, wave.data.data(), wave.data.size());
+    return true;
+}
+
+void SoundBuffer::Play() {
+    RecordEffect(SoundCall::EffectPlay, *this, 0);
+    plat::PlayVoice(voice);
+}
+
+void SoundBuffer::Stop() {
+    RecordEffect(SoundCall::EffectStop, *this, 0);
+    plat::StopVoice(voice);
+}
+
+void SoundBuffer::SetPan(int32_t newPan) {
+    if (newPan >= PanLeft && newPan <= PanRight) {
+        pan = newPan;
+        plat::SetVoicePan(voice, pan);
+    }
+    RecordEffect(SoundCall::EffectPan, *this, newPan);
+}
+
+void SoundBuffer::SetVolume(int32_t newLevel) {
+    const int64_t attenuation = (100 - static_cast<int64_t>(newLevel)) * -HundredthsPerLevel;
+    if (attenuation <= 0 && attenuation >= SilenceHundredths) {
+        level = newLevel;
+        plat::SetVoiceAttenuation(voice, static_cast<int32_t>(attenuation));
+    }
+    RecordEffect(SoundCall::EffectVolume, *this, newLevel);
+}
+
+void SoundBuffer::SetFrequency(uint32_t samplesPerSecond) {
+    const uint32_t newRate = samplesPerSecond == OwnRate ? SoundBufferRate : samplesPerSecond;
+    if (newRate >= LowestRate && newRate <= HighestRate) {
+        rate = newRate;
+        plat::SetVoiceRate(voice, rate);
+    }
+    RecordEffect(SoundCall::EffectRate, *this, samplesPerSecond);
+}
+
+bool MusicSegment::LoadMusic(const std::string& name) {
+    fileName = name;
+    segment = musicReady ? plat::LoadMusic(name) : -1;
+    loaded = segment >= 0;
+    return loaded;
+}
+
+void MusicSegment::Play() {
+    RecordMusic(SoundCall::MusicPlay, this);
+    if (loaded) {
+        plat::PlayMusic(segment);
+    }
+}
+
+void MusicSegment::Stop() {
+    RecordMusic(SoundCall::MusicStop, this);
+    if (loaded) {
+        plat::StopMusic(segment);
+    }
+}
+
+bool MusicSegment::IsPlaying() const { return loaded && plat::MusicPlaying(segment); }
+
+void PlayResourceSound(const std::string& name, SoundMode mode) {
+    SoundEvent event;
+    event.call = SoundCall::ResourcePlay;
+    event.name = name;
+    event.mode = mode;
+    Record(event);
+    std::vector<uint8_t> file;
+    if (!plat::ReadResource("", name, ".wav", file)) {
+        plat::StopWave();
+        return;
+    }
+    const plat::WaveMode waveMode = mode == SoundMode::Blocking     ? plat::WaveMode::Blocking
+                                    : mode == SoundMode::Looping    ? plat::WaveMode::Looping
+                                                                    : plat::WaveMode::Background;
+    plat::PlayWave(file, waveMode);
+}
+
+void StopResourceSound() {
+    SoundEvent event;
+    event.call = SoundCall::ResourceStop;
+    Record(event);
+    plat::StopWave();
+}
+
+void OpenSoundDevice() { plat::OpenAudio(); }
+
+void CreateSoundBuffers() {
+    for (SoundBuffer& buffer : sounds) {
+        buffer.Create();
+    }
+}
+
+void LoadSoundFiles() {
+    for (int i = 0; i < SoundCount; ++i) {
+        sounds[i].LoadWave(soundFiles[i]);
+    }
+}
+
+void SetSoundFrequencies(uint32_t samplesPerSecond) {
+    for (SoundBuffer& buffer : sounds) {
+        buffer.SetFrequency(samplesPerSecond);
+    }
+}
+
+void OpenMusic() { musicReady = plat::OpenMusicPlayer(); }
+
+void LoadAllMusic() {
+    menuMusic.LoadMusic(config.menuMusicName);
+    bandMusic1.LoadMusic(config.bandMusicName1);
+    bandMusic2.LoadMusic(config.bandMusicName2);
+    bandMusic3.LoadMusic(config.bandMusicName3);
+    bandMusic4.LoadMusic(config.bandMusicName4);
+    bandMusic5.LoadMusic(config.bandMusicName5);
+    bandMusic6.LoadMusic(config.bandMusicName6);
+    helpMusic.LoadMusic(config.helpMusicName);
+    warpMusic.LoadMusic("Warp.mid");
+}
+
+void StopAllMusic() {
+    RecordMusic(SoundCall::MusicStopAll, nullptr);
+    plat::StopAllMusic();
+}

@@ -1,0 +1,3 @@
+#include "media/sound_log.h"
+
+SoundLog soundLog;
