@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// The final level; leaving it ends the game with the ending.
+constexpr uint8_t LastLevel = 151;
+
 struct GameValues {
     int32_t gamestate;   // 0..10, see the state machine
     bool quitRequested;  // the menu's Quit: no further steps

@@ -1,0 +1,46 @@
+#include "game/disc.h"
+
+#include "game/game_values.h"
+#include "level/level_model.h"
+#include "media/sound.h"
+#include "media/timing.h"
+#include "platform/platform.h"
+
+DiscDice discDice;
+
+void SeedDisc(uint32_t seed) {
+    discDice.engine.seed(seed);
+    discDice.seeded = true;
+}
+
+int32_t RollDisc() {
+    if (!discDice.seeded) {
+        SeedDisc(plat::TickCount());
+    }
+    // 2^32 values divide evenly into four outcomes.
+    return static_cast<int32_t>(discDice.engine() % 4);
+}
+
+void TakeDisc() {
+    sounds[SndDisc].Play();
+    Delay(2000);
+    switch (RollDisc()) {
+    case DiscPoints:
+        game.score += DiscScore;
+        sounds[SndMoney].Play();
+        break;
+    case DiscPenalty:
+        game.score -= DiscScore;
+        sounds[SndPulse].Play();
+        if (game.score < 0) {
+            game.score = 0;
+        }
+        break;
+    case DiscLife:
+        game.lives += 1;
+        sounds[SndMush].Play();
+        break;
+    case DiscDeath: lm.killFlag = true; break;
+    }
+    SetTerrain(lm.x, lm.y, Floor);
+}

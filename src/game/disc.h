@@ -1,0 +1,25 @@
+// The Disc: a pause, then one of four outcomes with equal chance.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+enum DiscOutcome : int32_t { DiscPoints = 0, DiscPenalty = 1, DiscLife = 2, DiscDeath = 3 };
+
+constexpr int32_t DiscScore = 5000;
+
+// The generator behind the Disc. Unless seeded, it takes the tick count as
+// its seed at the first Disc of the run, so a replay on the virtual clock
+// draws the same outcomes.
+struct DiscDice {
+    std::mt19937 engine;
+    bool seeded = false;
+};
+
+extern DiscDice discDice;
+
+void SeedDisc(uint32_t seed);
+// The next outcome, 0 to 3.
+int32_t RollDisc();
+// The player stands on a Disc: sound, pause, outcome, and the Disc is gone.
+void TakeDisc();

@@ -1,0 +1,83 @@
+#include "game/level_exit.h"
+
+#include "app/state_machine.h"
+#include "assets/config.h"
+#include "assets/images.h"
+#include "game/game_values.h"
+#include "game/presentation.h"
+#include "game/state_files.h"
+#include "game/status_messages.h"
+#include "level/level_model.h"
+#include "media/display.h"
+#include "media/sound.h"
+#include "media/timing.h"
+
+namespace {
+
+void DrawAtPlayer(int32_t col, int32_t row) { DrawTile(lm.x * CellSize, lm.y * CellSize, col, row); }
+
+// The last screen of the final level falls away toward the centre.
+void ShrinkLastScreen() {
+    DrawAtPlayer(1, 2);
+    CopyScreen(scratchImage, ScreenPage::BackBuffer);
+    const Rect whole{0, 0, ScreenWidth, ScreenHeight};
+    Rect target = whole;
+    for (int32_t i = 0; i < 300; ++i) {
+        BeginFrame();
+        ClearBackBuffer();
+        StretchToBackBuffer(target, scratchImage.surface, whole, true);
+        DrawAtPlayer(0, 0);
+        EndFrame();
+        Present();
+        target.left += config.zoomStepX;
+        target.right -= config.zoomStepX;
+        target.top += config.zoomStepY;
+        target.bottom -= config.zoomStepY;
+        if (target.top > ScreenHeight / 2) {
+            break;
+        }
+    }
+    Delay(3000);
+}
+
+void Ending() {
+    PlayResourceSound("Deep", SoundMode::Background);
+    if (stretchEffects) {
+        ShrinkLastScreen();
+    }
+    presentation.endingSequence();
+    presentation.creditsScreen();
+}
+
+void RecordProgress() {
+    if (game.level != 0 && ReadProgress() < game.level) {
+        WriteProgress(game.level);
+    }
+}
+
+} // namespace
+
+void ExitLevel() {
+    game.lastLevelPlayed = game.level;
+    fielddrawer = presentation.drawPlayField;
+    ClearBackBuffer();
+    levelMusic->Stop();
+    // A timer that ran out while the player stood on the exit pays nothing
+    // rather than taking points away.
+    if (lm.timeLeft > 0) {
+        game.score += lm.timeLeft * config.timeBonus;
+    }
+    PushStatusMessage(MsgExitingLevel);
+    presentation.exitLevelSequence();
+    game.level = static_cast<uint8_t>(game.level + 1);
+    if (game.level == LastLevel + 1) {
+        game.level = 0;
+    }
+    game.gamestate = StateLevelNext;
+    if (game.level == 0) {
+        Ending();
+    }
+    RecordProgress();
+    game.mushEaten = false;
+    lm.ankhActive = true;
+}

@@ -1,0 +1,6 @@
+// Leaving a level through the open exit: the time bonus, the exit sequence,
+// the next level number, the progress file and, after the final level, the
+// ending.
+#pragma once
+
+void ExitLevel();

@@ -1,0 +1,10 @@
+// The player's walk: one step per axis per frame from the keyboard reading
+// of the frame, doors and vaults opened on the way, and the pause and save
+// keys.
+#pragma once
+
+// Steps left, right, up and down as the direction keys are held, each axis
+// on its own; then pause (Tab), the walk animation and the save request (S).
+void MovePlayer();
+// Whether the player may not stand on the current cell.
+bool PlayerBlocked();

@@ -1,0 +1,13 @@
+// What the cell under the player does: floors that change, coins, the
+// one-way teleporter, the items, the arrows, the Ring and the Disc, and the
+// wearing off of the Ankh and the Ring.
+#pragma once
+
+// Every terrain rule in the order a frame tests them.
+void TerrainRules();
+// The two halves of that order: up to the Ankh, then from the arrows on.
+void TerrainRulesUpToAnkh();
+void TerrainRulesFromArrows();
+
+void AnkhExpiry();
+void RingExpiry();

@@ -1,0 +1,3 @@
+#include "level/level_model.h"
+
+LevelModel lm;

@@ -1,0 +1,105 @@
+// One frame of play: entering the level, pacing, the low-time warning, the
+// zapper cycle, the animation phase and the level music, and Escape.
+#include <vector>
+
+#include "app/state_machine.h"
+#include "game_rules_fixture.h"
+#include "platform/headless.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class FrameTest : public RulesTest {};
+
+TEST_F(FrameTest, APacedFrameLastsNineSteps) {
+    struct Case {
+        Pacing pacing;
+        bool atLeastNineSteps;
+    };
+    for (Case c : {Case{Pacing::Waits, true}, Case{Pacing::None, false}}) {
+        frameStart = plat::TickCount();
+        uint32_t before = frameStart;
+        PlayFrameRules(c.pacing);
+        EXPECT_EQ(plat::TickCount() - before >= 9 * 10u, c.atLeastNineSteps);
+    }
+}
+
+TEST_F(FrameTest, TheLowTimeWarningSoundsEveryTenFramesBelowFifty) {
+    lm.timeLeft = 53;
+    std::vector<int32_t> warnedAt;
+    for (int32_t i = 0; i < 30; ++i) {
+        int32_t before = Plays(SndTimeCrunch);
+        Frame();
+        if (Plays(SndTimeCrunch) > before) warnedAt.push_back(lm.timeLeft);
+    }
+    EXPECT_EQ(warnedAt, (std::vector<int32_t>{49, 39, 29}));
+}
+
+TEST_F(FrameTest, ZappersSwapEveryZapperFramesAndKillAtOnce) {
+    config.zapperFrames = 3;
+    SetTerrain(3, 3, ZapperOff);
+    SetTerrain(4, 4, ZapperOn);
+    std::vector<std::pair<int32_t, int32_t>> seen;
+    for (int32_t i = 0; i < 6; ++i) {
+        Frame();
+        seen.push_back({TerrainAt(3, 3), TerrainAt(4, 4)});
+    }
+    const std::pair<int32_t, int32_t> off{ZapperOff, ZapperOn}, on{ZapperOn, ZapperOff};
+    EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{off, off, on, on, on, off}));
+
+    ResetLevel();
+    lm.enemyDelay = 1000;
+    lm.pulseCount = 0;
+    SetTerrain(1, 2, ZapperOff);
+    Frame({ScanDown});
+    Frame();
+    EXPECT_EQ(game.lives, 2);
+    Frame(); // turns on under the player: the enemy phase's check takes a life
+    EXPECT_EQ(game.lives, 1);
+}
+
+TEST_F(FrameTest, EveryFrameAdvancesTheAnimationAndKeepsTheMusicGoing) {
+    std::vector<int32_t> phases;
+    for (int32_t i = 0; i < 8; ++i) {
+        Frame();
+        phases.push_back(game.animPhase);
+    }
+    EXPECT_EQ(phases, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 0, 1}));
+    bool started = false;
+    for (const SoundEvent& e : soundLog.events) started |= e.call == SoundCall::MusicPlay && e.segment == levelMusic;
+    EXPECT_TRUE(started);
+}
+
+TEST_F(FrameTest, ALevelNotYetStartedIsBuiltAndEntered) {
+    game.level = 2;
+    lm.levelStarted = false;
+    lm.x = 9;
+    PlayFrame();
+    EXPECT_TRUE(lm.levelStarted);
+    EXPECT_EQ(lm.doorx, 200); // level 2 was built
+    EXPECT_EQ(lm.x, 1);
+
+    // Back from the map editor, the model is entered as it stands.
+    ResetLevel();
+    game.editorDone = true;
+    lm.x = 9;
+    PlayFrame();
+    EXPECT_TRUE(lm.levelStarted);
+    EXPECT_EQ(lm.doorx, NoPlace);
+    EXPECT_EQ(lm.x, 9);
+}
+
+TEST_F(FrameTest, EscapeEndsTheGameAfterOneDeathWhateverTheLives) {
+    TempFolder folder;
+    TempFolder::Write("record.dat", "0");
+    game.lives = 5;
+    game.score = 700;
+    plat::headless::SetKey(ScanEscape, true);
+    GameStep();
+    plat::headless::SetKey(ScanEscape, false);
+    EXPECT_EQ(game.lives, -1);
+    EXPECT_EQ(game.gamestate, StateMenuZoomIn);
+    EXPECT_EQ(TempFolder::Read("record.dat"), "700");
+}
+
+} // namespace
