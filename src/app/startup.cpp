@@ -10,6 +10,7 @@
 #include "media/sound.h"
 #include "media/texture.h"
 #include "platform/platform.h"
+#include "view/install_presentation.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void StartUp() {
             OpenDevice();
         }
     }
+    InstallPresentation();
     tilesource = presentation.tileSources[0];
     OpenSoundDevice();
     CreateSoundBuffers();

@@ -1,12 +1,159 @@
 #include "front/main_menu.h"
 
-#include "game/game_values.h"
+#include <algorithm>
 
-// The menu screens are not in the game yet: the menu opens at once and
-// offers nothing to choose.
-void DrawMenuBackground() {}
-void MenuZoomIn() { game.gamestate = 2; }
-int32_t MainMenuFrame() { return ChoiceNone; }
-void MenuZoomOut() {}
-void ShrinkToCentre(ImageSurface&) {}
-void GrowFromCentre(ImageSurface&) {}
+#include "app/state_machine.h"
+#include "assets/config.h"
+#include "assets/images.h"
+#include "game/game_values.h"
+#include "game/presentation.h"
+#include "media/display.h"
+#include "media/input.h"
+#include "media/sound.h"
+#include "media/timing.h"
+
+MenuState menu;
+
+namespace {
+
+constexpr int32_t ZoomFrames = 10;
+constexpr int32_t ZoomStartX = 350;
+constexpr int32_t MaxTransitionFrames = 300;
+const Rect wholeScreen{0, 0, ScreenWidth, ScreenHeight};
+
+void MovePointer(int32_t dx, int32_t dy) {
+    menu.cursorX = std::clamp(menu.cursorX + dx, 20, 780);
+    menu.cursorY = std::clamp(menu.cursorY + dy, 20, 580);
+}
+
+void DrawIcon(int32_t option, int32_t x) {
+    DrawImage(x, MenuIconY, menuIcons[option - 1], Rect{0, 0, MenuIconSize, MenuIconSize}, true);
+}
+
+bool PointerOn(int32_t option) {
+    const int32_t left = menuIconFinalX[option - 1];
+    return menu.cursorX >= left && menu.cursorX < left + MenuIconSize && menu.cursorY >= MenuIconY &&
+           menu.cursorY < MenuIconY + MenuIconSize;
+}
+
+// Each frame of the icons' animations shows for at least 25 ms.
+void FinishAnimationFrame() {
+    EndFrame();
+    Present();
+    Delay(25);
+}
+
+} // namespace
+
+void DrawMenuBackground() {
+    DrawImage(0, 0, menuBackground, wholeScreen, false);
+    DrawImage(200, 0, bookImages[menu.titleFrame], Rect{0, 0, 400, 200}, true);
+    menu.titleFrame = (menu.titleFrame + 1) % 5;
+}
+
+void MenuZoomIn() {
+    if (!menuMusic.IsPlaying()) {
+        menuMusic.Play();
+    }
+    BlankScreen();
+    std::fill(std::begin(menu.menuItemX), std::end(menu.menuItemX), ZoomStartX);
+    for (int32_t frame = 0; frame < ZoomFrames; ++frame) {
+        BeginFrame();
+        DrawMenuBackground();
+        for (int32_t option = 1; option <= MenuIcons; ++option) {
+            menu.menuItemX[option - 1] += menuIconZoomStep[option - 1];
+            DrawIcon(option, menu.menuItemX[option - 1]);
+        }
+        FinishAnimationFrame();
+    }
+    game.gamestate = StateMenuReady;
+}
+
+int32_t MainMenuFrame() {
+    tilesource = presentation.tileSources[0];
+    ReadMouse();
+    // The menu's pointer moves at twice the speed of the other screens'.
+    MovePointer(2 * mouseState.lX, 2 * mouseState.lY);
+    BeginFrame();
+    DrawMenuBackground();
+    for (int32_t option = 1; option <= MenuIcons; ++option) {
+        DrawIcon(option, menuIconFinalX[option - 1]);
+    }
+    for (int32_t option = 1; option <= MenuIcons; ++option) {
+        if (PointerOn(option) && LeftButtonDown()) {
+            menu.chosen = option;
+            return option;
+        }
+    }
+    MoveAndDrawCursor();
+    EndFrame();
+    Present();
+    return ChoiceNone;
+}
+
+void MenuZoomOut() {
+    // "_go" is drawn before "_new": the order the icons were always stacked in.
+    static constexpr int32_t stackOrder[MenuIcons] = {ChoiceGoTo, ChoiceNew,  ChoiceLoad,
+                                                      ChoiceEditor, ChoiceHelp, ChoiceQuit};
+    for (int32_t frame = 0; frame < ZoomFrames; ++frame) {
+        BeginFrame();
+        DrawMenuBackground();
+        for (int32_t i = 0; i < MenuIcons; ++i) {
+            menu.menuItemX[i] -= menuIconZoomStep[i];
+        }
+        for (int32_t option : stackOrder) {
+            if (option != menu.chosen) {
+                DrawIcon(option, menu.menuItemX[option - 1]);
+            }
+        }
+        if (menu.chosen >= 1 && menu.chosen <= MenuIcons) {
+            DrawIcon(menu.chosen, menu.menuItemX[menu.chosen - 1]);
+        }
+        FinishAnimationFrame();
+    }
+    Delay(250);
+    ShrinkToCentre(scratchImage);
+}
+
+void MoveAndDrawCursor() {
+    ReadMouse();
+    MovePointer(mouseState.lX, mouseState.lY);
+    DrawImage(menu.cursorX - 15, menu.cursorY - 15, cursorImage, Rect{0, 0, 30, 30}, true);
+}
+
+void ShrinkToCentre(ImageSurface& image) {
+    if (!stretchEffects) {
+        return;
+    }
+    CopyScreen(image, ScreenPage::Primary);
+    Rect area = wholeScreen;
+    for (int32_t frame = 0; frame < MaxTransitionFrames && area.top <= 300; ++frame) {
+        BeginFrame();
+        ClearBackBuffer();
+        StretchToBackBuffer(area, image.surface, wholeScreen, true);
+        EndFrame();
+        Present();
+        area.left += config.zoomStepX;
+        area.right -= config.zoomStepX;
+        area.top += config.zoomStepY;
+        area.bottom -= config.zoomStepY;
+    }
+}
+
+void GrowFromCentre(ImageSurface& image) {
+    if (!stretchEffects) {
+        return;
+    }
+    Rect area{400, 300, 400, 300};
+    for (int32_t frame = 0; frame < MaxTransitionFrames && area.top > 0; ++frame) {
+        BeginFrame();
+        ClearBackBuffer();
+        StretchToBackBuffer(area, image.surface, wholeScreen, true);
+        EndFrame();
+        Present();
+        area.left -= config.zoomStepX;
+        area.right += config.zoomStepX;
+        area.top -= config.zoomStepY;
+        area.bottom += config.zoomStepY;
+    }
+}

@@ -1,7 +1,65 @@
 #include "media/texture.h"
 
+#include <vector>
+
+#include "media/bitmap.h"
+#include "media/display.h"
+#include "platform/platform.h"
+
+TextureImage logoTexture, deathTexture, blankTexture;
+QuadVertex ScreenQuad[4];
 bool no3DDevice = false;
 
-// Our software device always exists.
-void OpenDevice() { no3DDevice = false; }
-void CloseDevice() {}
+namespace {
+
+const TextureImage* boundTexture = nullptr;
+
+} // namespace
+
+bool TextureImage::Load(const std::string& bitmapName, const std::string& library, int32_t) {
+    if (loaded) {
+        return true;
+    }
+    name = bitmapName;
+    std::vector<uint8_t> bytes;
+    Surface decoded;
+    if (!plat::ReadResource(library, bitmapName, ".bmp", bytes) || !DecodeBitmap(bytes.data(), bytes.size(), decoded)) {
+        return false;
+    }
+    surface = std::move(decoded);
+    width = surface.width;
+    height = surface.height;
+    loaded = true;
+    return true;
+}
+
+// Our software device always exists, so no3DDevice stays clear.
+void OpenDevice() {
+    no3DDevice = false;
+    const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        ScreenQuad[i] = QuadVertex{};
+        ScreenQuad[i].diffuse = 0xFF000000u;
+        ScreenQuad[i].u = corners[i][0];
+        ScreenQuad[i].v = corners[i][1];
+    }
+    logoTexture.Load("Logo", "");
+    deathTexture.Load("Death", "");
+    blankTexture.Load("Blank", "");
+    SetTexture(logoTexture);
+}
+
+void CloseDevice() { boundTexture = nullptr; }
+
+void SetTexture(const TextureImage& texture) { boundTexture = &texture; }
+
+void DrawScreenQuad() {
+    if (no3DDevice || !display.drawingEnabled || display.BackBuffer().Empty()) {
+        return;
+    }
+    FillSurface(display.BackBuffer(), 0);
+    if (boundTexture == nullptr || !boundTexture->loaded) {
+        return;
+    }
+    DrawTriangleStrip(display.BackBuffer(), ScreenQuad, 4, &boundTexture->surface);
+}

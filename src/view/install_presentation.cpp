@@ -1,0 +1,21 @@
+#include "view/install_presentation.h"
+
+#include "game/presentation.h"
+#include "view/field_renderer.h"
+#include "view/pause_screen.h"
+#include "view/status_panel.h"
+#include "view/transitions.h"
+
+void InstallPresentation() {
+    presentation.drawPlayField = DrawPlayField;
+    presentation.drawPlayFieldStill = DrawPlayFieldStill;
+    presentation.drawPlayFieldShaking = DrawPlayFieldShaking;
+    for (int band = 0; band < 7; ++band) {
+        presentation.tileSources[band] = bandTileSources[band];
+    }
+    presentation.drawMessagePicture = DrawMessagePicture;
+    presentation.enterLevelSequence = EnterLevelSequence;
+    presentation.exitLevelSequence = ExitLevelSequence;
+    presentation.pauseScreen = PauseScreen;
+    fielddrawer = presentation.drawPlayField;
+}
