@@ -140,7 +140,8 @@ TEST_F(MusicTest, StartUpLoadsTheConfiguredFilesAndWarp) {
     for (const char* file : {"menu.mid", "one.mid", "help.mid", "Warp.mid"}) {
         TempFolder::Write(file, Midi(96));
     }
-    LoadAllMusic();
+    LoadAllMusic({config.menuMusicName, config.bandMusicName1, config.bandMusicName2, config.bandMusicName3,
+                  config.bandMusicName4, config.bandMusicName5, config.bandMusicName6, config.helpMusicName});
     const MusicSegment* expectLoaded[] = {&menuMusic, &bandMusic1, &helpMusic, &warpMusic};
     for (const MusicSegment* segment : expectLoaded) {
         EXPECT_TRUE(segment->loaded) << segment->fileName;

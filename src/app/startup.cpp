@@ -61,7 +61,8 @@ void StartUp() {
     LoadSoundFiles();
     SetSoundFrequencies(static_cast<uint32_t>(config.soundFrequency));
     OpenMusic();
-    LoadAllMusic();
+    LoadAllMusic({config.menuMusicName, config.bandMusicName1, config.bandMusicName2, config.bandMusicName3,
+                  config.bandMusicName4, config.bandMusicName5, config.bandMusicName6, config.helpMusicName});
     OpenInput();
 }
 

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <vector>
 
-#include "assets/config.h"
 #include "media/sound_log.h"
 #include "media/sound_wave.h"
 #include "platform/audio.h"
@@ -214,15 +213,12 @@ void SetSoundFrequencies(uint32_t samplesPerSecond) {
 
 void OpenMusic() { musicReady = plat::OpenMusicPlayer(); }
 
-void LoadAllMusic() {
-    menuMusic.LoadMusic(config.menuMusicName);
-    bandMusic1.LoadMusic(config.bandMusicName1);
-    bandMusic2.LoadMusic(config.bandMusicName2);
-    bandMusic3.LoadMusic(config.bandMusicName3);
-    bandMusic4.LoadMusic(config.bandMusicName4);
-    bandMusic5.LoadMusic(config.bandMusicName5);
-    bandMusic6.LoadMusic(config.bandMusicName6);
-    helpMusic.LoadMusic(config.helpMusicName);
+void LoadAllMusic(const std::string (&names)[8]) {
+    MusicSegment* segments[8] = {&menuMusic,  &bandMusic1, &bandMusic2, &bandMusic3,
+                                 &bandMusic4, &bandMusic5, &bandMusic6, &helpMusic};
+    for (int i = 0; i < 8; ++i) {
+        segments[i]->LoadMusic(names[i]);
+    }
     warpMusic.LoadMusic("Warp.mid");
 }
 

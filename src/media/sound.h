@@ -101,5 +101,6 @@ void CreateSoundBuffers();
 void LoadSoundFiles();
 void SetSoundFrequencies(uint32_t samplesPerSecond);
 void OpenMusic();
-void LoadAllMusic();
+// The eight configured files (menu, bands 1 to 6, help) and "Warp.mid".
+void LoadAllMusic(const std::string (&names)[8]);
 void StopAllMusic();
