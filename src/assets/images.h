@@ -2,6 +2,9 @@
 // program's own resources (Quarn/) and the five resource libraries.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "media/display.h"
 
 extern ImageSurface loadbarImage;
@@ -50,3 +53,23 @@ extern ImageSurface animStrips[StripCount];
 extern ImageSurface digitImages[5];
 // "_new", "_go", "_load", "_map", "_help", "_quit".
 extern ImageSurface menuIcons[6];
+
+// One picture of the catalogue: the bitmap, the container it comes from ("" is
+// the program's own resources, else a library such as "TileSet.dll"), the
+// image it fills, the area the game draws from it, and whether the loading
+// screen's progress row advances once it is loaded.
+struct CatalogueEntry {
+    const char* bitmap;
+    const char* library;
+    ImageSurface* image;
+    int32_t width;
+    int32_t height;
+    bool progressStep;
+};
+
+// Every picture in loading order; "Loadbar" comes first.
+extern const std::array<CatalogueEntry, 106> imageCatalogue;
+
+// Loads one entry. A bitmap that is missing, unreadable or smaller than the
+// area the game draws from leaves its image unloaded.
+bool LoadCatalogueEntry(const CatalogueEntry& entry);

@@ -107,8 +107,18 @@ void Canvas::Paste(const Canvas& from, int32_t x, int32_t y, bool keyed) {
 
 namespace {
 
+// The fonts opened so far; they are closed when the generator ends.
+struct FontCache {
+    std::map<std::pair<int32_t, bool>, TTF_Font*> fonts;
+    ~FontCache() {
+        for (auto& [key, font] : fonts)
+            if (font) TTF_CloseFont(font);
+    }
+};
+
 TTF_Font* Font(int32_t points, bool bold) {
-    static std::map<std::pair<int32_t, bool>, TTF_Font*> fonts;
+    static FontCache cache;
+    auto& fonts = cache.fonts;
     auto key = std::make_pair(points, bold);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
