@@ -55,10 +55,11 @@ uint32_t Modulate(uint32_t texel, uint32_t r, uint32_t g, uint32_t b) {
 int32_t Wrap(double texels, int32_t size) {
     // The small bias keeps a position that lands exactly on a texel edge
     // from falling into the texel before it through rounding.
-    const int64_t texel = static_cast<int64_t>(std::floor(texels + 1e-6));
-    if (texel >= 0 && texel < size) {
-        return static_cast<int32_t>(texel);
+    const double biased = texels + 1e-6;
+    if (biased >= 0 && biased < size) {
+        return static_cast<int32_t>(biased); // truncation is the floor here
     }
+    const int64_t texel = static_cast<int64_t>(std::floor(biased));
     const int64_t wrapped = texel % size;
     return static_cast<int32_t>(wrapped < 0 ? wrapped + size : wrapped);
 }
@@ -115,6 +116,16 @@ void DrawTriangle(Surface& target, const QuadVertex* va, const QuadVertex* vb, c
     const Shade perPixel = Blend(stepA * inverseArea, sa, stepB * inverseArea, sb, stepC * inverseArea, sc);
     const bool flat = va->diffuse == vb->diffuse && vb->diffuse == vc->diffuse;
     const uint32_t flatR = Channel(sa.r), flatG = Channel(sa.g), flatB = Channel(sa.b);
+    // With one diffuse colour, the modulation of each texel channel is a
+    // table lookup (the fades and the pause draw whole screens this way).
+    uint32_t flatRed[256], flatGreen[256], flatBlue[256];
+    if (flat && texture != nullptr) {
+        for (uint32_t v = 0; v < 256; ++v) {
+            flatRed[v] = ((v * flatR + 127) / 255) << 16;
+            flatGreen[v] = ((v * flatG + 127) / 255) << 8;
+            flatBlue[v] = (v * flatB + 127) / 255;
+        }
+    }
     const int64_t count = maxX - minX + 1;
 
     for (int32_t py = minY; py <= maxY; ++py) {
@@ -133,6 +144,12 @@ void DrawTriangle(Surface& target, const QuadVertex* va, const QuadVertex* vb, c
                             static_cast<double>(wc + first * stepC) * inverseArea, sc);
         uint32_t* row = target.Row(py) + minX;
         for (int64_t k = first; k <= last; ++k) {
+            if (flat && texture != nullptr) {
+                const uint32_t texel = texture->Row(Wrap(value.t, texture->height))[Wrap(value.s, texture->width)];
+                row[k] = flatRed[(texel >> 16) & 0xFF] | flatGreen[(texel >> 8) & 0xFF] | flatBlue[texel & 0xFF];
+                value.s += perPixel.s, value.t += perPixel.t;
+                continue;
+            }
             const uint32_t r = flat ? flatR : Channel(value.r);
             const uint32_t g = flat ? flatG : Channel(value.g);
             const uint32_t bl = flat ? flatB : Channel(value.b);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/backend.h"
 
@@ -94,7 +95,13 @@ public:
 
     void PresentFrame(const uint32_t* pixels) override {
         PumpEvents();
-        if (renderer_ && frame_) {
+        // A screen that stands still costs no drawing: the window already
+        // shows it (unless the window was exposed or resized meanwhile).
+        const size_t bytes = static_cast<size_t>(FrameWidth) * FrameHeight * 4;
+        bool unchanged = !windowChanged_ && shown_.size() == bytes / 4 && std::memcmp(shown_.data(), pixels, bytes) == 0;
+        if (renderer_ && frame_ && !unchanged) {
+            shown_.assign(pixels, pixels + bytes / 4);
+            windowChanged_ = false;
             SDL_UpdateTexture(frame_, nullptr, pixels, FrameWidth * 4);
             Draw();
         }
@@ -186,7 +193,10 @@ private:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 QueueMessage(Message{MessageType::Close, 0});
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                windowChanged_ = true;
                 QueueMessage(Message{MessageType::Paint, 0});
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                windowChanged_ = true;
             }
             break;
         case SDL_KEYDOWN: {
@@ -252,7 +262,7 @@ private:
         target.x = (outW - target.w) / 2;
         target.y = (outH - target.h) / 2;
         int multiple = std::max(1, std::max((target.w + FrameWidth - 1) / FrameWidth, (target.h + FrameHeight - 1) / FrameHeight));
-        if (multiple != upscaledMultiple_) {
+        if (multiple > 1 && multiple != upscaledMultiple_) {
             if (upscaled_) SDL_DestroyTexture(upscaled_);
             upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                           FrameWidth * multiple, FrameHeight * multiple);
@@ -260,7 +270,7 @@ private:
             upscaledMultiple_ = multiple;
         }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        if (upscaled_ && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
+        if (multiple > 1 && upscaled_ && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
             SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_RenderClear(renderer_);
@@ -279,6 +289,8 @@ private:
     SDL_Texture* upscaled_ = nullptr;
     int upscaledMultiple_ = 0;
     uint32_t lastPresent_ = 0;
+    std::vector<uint32_t> shown_; // the frame the window shows
+    bool windowChanged_ = true;
     bool held_[256] = {};
     bool pressed_[256] = {};
     bool asyncPressed_[3] = {};
