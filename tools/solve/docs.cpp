@@ -1,0 +1,193 @@
+#include "docs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "game/game_values.h"
+#include "game/presentation.h"
+#include "level/level_builder.h"
+#include "level/level_model.h"
+#include "media/display.h"
+#include "platform/platform.h"
+#include "platform/png.h"
+#include "program_run.h"
+
+namespace {
+
+struct Band {
+    int32_t first, last;
+    const char* name;
+};
+
+// In the order of play (the bands are numbered by tile set).
+constexpr Band bands[] = {{1, 24, "the meadow"},    {25, 49, "the caverns"},  {50, 74, "the foundry"},
+                          {75, 99, "the glacier"},  {100, 124, "the temple"}, {125, 150, "the voidfire"},
+                          {151, 151, "the heart of the volcano"}};
+
+bool Holds(int32_t code) {
+    for (const auto& row : lm.terrain) {
+        for (int32_t c : row) {
+            if (c == code) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct Thing {
+    const char* name;
+    bool (*in)();
+};
+
+const Thing things[] = {
+    {"key and door", [] { return lm.keyx != NoPlace; }},
+    {"gate and button", [] { return lm.gatex != NoPlace; }},
+    {"silver coin", [] { return Holds(SilverCoin); }},
+    {"gold coin", [] { return Holds(GoldCoin); }},
+    {"mushroom", [] { return lm.mushx != NoPlace; }},
+    {"keycard and second door", [] { return lm.keyx2 != NoPlace; }},
+    {"teleporter pair", [] { return lm.telex[0] != NoPlace; }},
+    {"barrier", [] { return Holds(Barrier); }},
+    {"lava", [] { return Holds(Lava); }},
+    {"wall trap", [] { return Holds(WallTrap); }},
+    {"copper coin", [] { return Holds(CopperCoin); }},
+    {"one-way teleporter", [] { return lm.monx != NoPlace; }},
+    {"crumbling floor", [] { return Holds(CrumblingFloor); }},
+    {"scroll", [] { return Holds(Scroll); }},
+    {"vault", [] { return Holds(Vault); }},
+    {"boot", [] { return Holds(Boot); }},
+    {"ankh", [] { return Holds(Ankh); }},
+    {"second barrier", [] { return Holds(Barrier2); }},
+    {"zappers", [] { return Holds(ZapperOn) || Holds(ZapperOff); }},
+    {"up and down arrows", [] { return Holds(ArrowUp) || Holds(ArrowDown); }},
+    {"left and right arrows", [] { return Holds(ArrowLeft) || Holds(ArrowRight); }},
+    {"ring", [] { return Holds(Ring); }},
+    {"ornament", [] { return Holds(Ornament); }},
+};
+
+// What each level brings in for the first time.
+std::map<int32_t, std::string> FirstAppearances() {
+    std::map<int32_t, std::string> news;
+    std::map<std::string, bool> seen;
+    for (int32_t n = 1; n <= LastLevel; ++n) {
+        BuildLevel(static_cast<uint8_t>(n));
+        for (const Thing& thing : things) {
+            if (!seen[thing.name] && thing.in()) {
+                seen[thing.name] = true;
+                news[n] += news[n].empty() ? thing.name : std::string(", ") + thing.name;
+            }
+        }
+    }
+    return news;
+}
+
+constexpr int32_t FieldPixels = 21 * CellSize;
+constexpr int32_t Shrink = 4;
+constexpr int32_t Thumb = FieldPixels / Shrink;
+constexpr int32_t Columns = 5;
+constexpr int32_t Gap = 8;
+constexpr int32_t Label = 18;
+constexpr uint32_t Background = 0x202020;
+
+// The level's field as the still renderer draws it, shrunk by averaging.
+std::vector<uint32_t> Thumbnail(int32_t level) {
+    BuildLevel(static_cast<uint8_t>(level));
+    game.level = static_cast<uint8_t>(level);
+    ClearBackBuffer();
+    presentation.drawPlayFieldStill();
+    const Surface& back = display.BackBuffer();
+    std::vector<uint32_t> small(Thumb * Thumb);
+    for (int32_t ty = 0; ty < Thumb; ++ty) {
+        for (int32_t tx = 0; tx < Thumb; ++tx) {
+            uint32_t r = 0, g = 0, b = 0;
+            for (int32_t y = 0; y < Shrink; ++y) {
+                const uint32_t* row = back.Row(ty * Shrink + y) + tx * Shrink;
+                for (int32_t x = 0; x < Shrink; ++x) {
+                    r += (row[x] >> 16) & 0xFF;
+                    g += (row[x] >> 8) & 0xFF;
+                    b += row[x] & 0xFF;
+                }
+            }
+            const uint32_t n = Shrink * Shrink;
+            small[ty * Thumb + tx] = (r / n) << 16 | (g / n) << 8 | (b / n);
+        }
+    }
+    return small;
+}
+
+bool WriteBandPicture(const Band& band, const std::string& path) {
+    const int32_t count = band.last - band.first + 1;
+    const int32_t columns = std::min(Columns, count);
+    const int32_t rows = (count + columns - 1) / columns;
+    const int32_t width = columns * (Thumb + Gap) + Gap;
+    const int32_t height = rows * (Thumb + Gap + Label) + Gap;
+    std::vector<uint32_t> picture(static_cast<size_t>(width) * height, Background);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t left = Gap + (i % columns) * (Thumb + Gap);
+        const int32_t top = Gap + (i / columns) * (Thumb + Gap + Label);
+        const std::string number = std::to_string(band.first + i);
+        plat::DrawText(picture.data(), width, height, number.c_str(), 0xE0E0E0, left, top, left + Thumb,
+                       top + Label - 2, plat::AlignCentre);
+        const std::vector<uint32_t> thumb = Thumbnail(band.first + i);
+        for (int32_t y = 0; y < Thumb; ++y) {
+            std::copy(thumb.begin() + y * Thumb, thumb.begin() + (y + 1) * Thumb,
+                      picture.begin() + static_cast<size_t>(top + Label + y) * width + left);
+        }
+    }
+    return plat::WritePng(path, picture.data(), width, height);
+}
+
+std::string PictureName(const Band& band) {
+    char name[40];
+    if (band.first == band.last) {
+        std::snprintf(name, sizeof name, "level_%03d.png", band.first);
+    } else {
+        std::snprintf(name, sizeof name, "levels_%03d_%03d.png", band.first, band.last);
+    }
+    return name;
+}
+
+} // namespace
+
+bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, const std::vector<LevelReport>& reports) {
+    const std::map<int32_t, std::string> news = FirstAppearances();
+    std::ofstream md(docsDir + "/levels.md");
+    md << "# The levels\n\n"
+          "Generated by `quarn-solve --docs docs` from the built-in level table: for every level, what it\n"
+          "brings in for the first time, its timer and the enemy's delay (the enemy steps once every\n"
+          "delay + 1 chances, two chances a frame), and the solver's solution: the frames it takes, the\n"
+          "frames left on the timer at the exit, and how many positions the search went through to find\n"
+          "it (a rough measure of how much there is to work out). Frames are tenths of a second or so.\n\n";
+    bool ok = true;
+    {
+        ProgramSession session(gameDir);
+        for (const Band& band : bands) {
+            md << "## Levels " << band.first;
+            if (band.last != band.first) {
+                md << " to " << band.last;
+            }
+            md << ": " << band.name << "\n\n![levels " << band.first << " to " << band.last << "](" << PictureName(band)
+               << ")\n\n| level | new | timer | enemy delay | solution frames | frames to spare | positions |\n"
+                  "|---:|---|---:|---:|---:|---:|---:|\n";
+            for (int32_t n = band.first; n <= band.last; ++n) {
+                BuildLevel(static_cast<uint8_t>(n));
+                const int32_t delay = lm.enemyDelay;
+                auto it = std::find_if(reports.begin(), reports.end(), [n](const LevelReport& r) { return r.level == n; });
+                auto found = news.find(n);
+                md << "| " << n << " | " << (found == news.end() ? "" : found->second) << " | " << lm.timeLeft << " | "
+                   << delay << " | ";
+                if (it != reports.end() && it->winnable) {
+                    md << it->frames << " | " << it->spare << " | " << it->positions << " |\n";
+                } else {
+                    md << "not solved | | |\n";
+                }
+            }
+            md << "\n";
+            ok = WriteBandPicture(band, docsDir + "/" + PictureName(band)) && ok;
+        }
+    }
+    return ok && static_cast<bool>(md);
+}

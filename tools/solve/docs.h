@@ -1,0 +1,21 @@
+// The difficulty table of the built-in levels (docs/levels.md) and one
+// picture per band with every level of the band drawn by the game's own
+// renderer (docs/levels_NNN_NNN.png).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct LevelReport {
+    uint8_t level = 0;
+    bool winnable = false;
+    int32_t frames = 0;      // frames of the solution found
+    int32_t spare = 0;       // frames left on the timer at the exit
+    int32_t timeLimit = 0;
+    uint64_t positions = 0;  // positions the search reached
+};
+
+// Writes levels.md and the band pictures into docsDir; false when a file
+// cannot be written.
+bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, const std::vector<LevelReport>& reports);

@@ -1,0 +1,237 @@
+// quarn-solve: proves the built-in levels winnable.
+//
+//   quarn-solve N [N ...]    solve the given levels
+//   quarn-solve --all        solve every level; the last line reads
+//                            "winnable W of 151", and the exit code is
+//                            non-zero unless every level is
+//   quarn-solve --replay FILE N
+//                            play level N in the whole program with the
+//                            input script FILE; exit code 0 when the level
+//                            is completed (for level 151: and the ending
+//                            reached)
+//   quarn-solve --without THING N
+//                            search level N with THING taken out (see
+//                            without.h): shows that the level needs it
+//   quarn-solve --enemy X,Y N
+//                            search level N with the enemy starting at
+//                            cell X,Y instead (to try out where it waits)
+//   quarn-solve --explain N  also draw the level and the cells the search
+//                            reached (a level designer's aid)
+//   quarn-solve --docs DIR   solve every level and write the difficulty
+//                            table DIR/levels.md with a picture of every
+//                            band (see docs.h)
+//   options: --scripts DIR   write each solution as an input script
+//                            DIR/level_NNN.txt (made by playing it in the
+//                            whole program, see program_run.h)
+//            --game DIR      the game folder (default: the built one)
+//            --config FILE   the configuration (default: the game folder's)
+//            --limit N       give up after N positions (default 4000000)
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bounds.h"
+#include "docs.h"
+#include "game/game_values.h"
+#include "level/level_model.h"
+#include "level_state.h"
+#include "program_run.h"
+#include "search.h"
+#include "without.h"
+
+namespace {
+
+struct Options {
+    std::vector<uint8_t> levels;
+    bool all = false;
+    bool explain = false;
+    std::string scriptDir;
+    std::string docsDir;
+    std::string replayFile;
+    std::string gameDir = QUARN_GAME_DIR;
+    std::string configPath;
+    uint64_t positionLimit = DefaultPositionLimit;
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: quarn-solve [--scripts DIR] [--game DIR] [--config FILE] [--limit N]\n"
+                         "                   [--explain] [--without THING] [--enemy X,Y] (N... | --all)\n"
+                         "       quarn-solve [--game DIR] --replay FILE N\n");
+    return 2;
+}
+
+// The level's map with the cells the player reached: r where only before
+// the gem was taken, R where after it too, and ? on open cells that the
+// player could not reach even with every lock open.
+void Explain(uint8_t level, const SearchResult& result) {
+    StartLevel(level);
+    FinishBounds bounds;
+    bounds.Measure();
+    const std::vector<bool> reachable = bounds.Reachable();
+    for (int32_t cy = 0; cy < GridCells; ++cy) {
+        std::string row;
+        for (int32_t cx = 0; cx < GridCells; ++cx) {
+            const int32_t code = TerrainAt(cx, cy);
+            char c = code == Wall ? '#' : code == Floor ? '.' : static_cast<char>('a' + code % 26);
+            if (code != Wall && !reachable[cy * GridCells + cx]) {
+                c = '?';
+            }
+            if (result.reached[cy][cx] & 2) {
+                c = 'R';
+            } else if (result.reached[cy][cx] & 1) {
+                c = 'r';
+            }
+            row += c;
+        }
+        std::printf("    %s\n", row.c_str());
+    }
+}
+
+bool WriteScript(const Options& options, uint8_t level, const std::vector<uint8_t>& inputs) {
+    const std::string script = ScriptForSolution(options.gameDir, level, inputs);
+    UseRulesOnly();
+    if (script.empty()) {
+        std::printf("level %3u: the program did not complete the level with the solution\n",
+                    static_cast<unsigned>(level));
+        return false;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "/level_%03u.txt", static_cast<unsigned>(level));
+    std::ofstream out(options.scriptDir + name);
+    out << script;
+    return static_cast<bool>(out);
+}
+
+bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelReport>& reports) {
+    const SearchResult result = SolveLevel(level, options.positionLimit);
+    const bool proven = result.winnable && CheckSolution(level, result.inputs);
+    reports.push_back({level, proven, static_cast<int32_t>(result.inputs.size()), result.timeToSpare, result.timeLimit,
+                       result.positions});
+    if (proven) {
+        std::printf("level %3u: winnable in %zu frames, %d of %d to spare, %llu positions\n",
+                    static_cast<unsigned>(level), result.inputs.size(), result.timeToSpare, result.timeLimit,
+                    static_cast<unsigned long long>(result.positions));
+    } else {
+        std::printf("level %3u: NOT winnable%s, %llu positions\n", static_cast<unsigned>(level),
+                    result.invalid        ? " (no gem or no exit)"
+                    : result.limitReached ? " (search limit reached)"
+                    : result.hopeless     ? " (the gem or the exit is walled off)"
+                                          : "",
+                    static_cast<unsigned long long>(result.positions));
+    }
+    if (options.explain) {
+        Explain(level, result);
+    }
+    std::fflush(stdout);
+    return proven && (options.scriptDir.empty() || WriteScript(options, level, result.inputs));
+}
+
+int Replay(const Options& options) {
+    std::ifstream in(options.replayFile);
+    if (!in || options.levels.size() != 1) {
+        return Usage();
+    }
+    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const uint8_t level = options.levels[0];
+    const ProgramRun run = ReplayScript(options.gameDir, level, script);
+    const bool done = run.completed && (level != LastLevel || run.endingReached);
+    std::printf("level %u %s in the program after %u ms, %d lives lost%s\n", static_cast<unsigned>(level),
+                done ? "completed" : "NOT completed", run.ms, run.livesLost,
+                run.endingReached ? ", the ending reached" : "");
+    return done ? 0 : 1;
+}
+
+bool ParseLevel(const std::string& text, std::vector<uint8_t>& levels) {
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (!end || *end != '\0' || n < 1 || n > LastLevel) {
+        return false;
+    }
+    levels.push_back(static_cast<uint8_t>(n));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--all") {
+            options.all = true;
+        } else if (arg == "--explain") {
+            options.explain = true;
+        } else if (arg == "--without" && hasValue) {
+            if (!TakeOutByName(argv[++i])) {
+                std::fprintf(stderr, "unknown thing %s\n", argv[i]);
+                return 2;
+            }
+        } else if (arg == "--enemy" && hasValue) {
+            int x = 0, y = 0;
+            if (std::sscanf(argv[++i], "%d,%d", &x, &y) != 2 || x < 1 || x > 19 || y < 1 || y > 19) {
+                return Usage();
+            }
+            MoveEnemyStart(x, y);
+        } else if (arg == "--scripts" && hasValue) {
+            options.scriptDir = argv[++i];
+        } else if (arg == "--docs" && hasValue) {
+            options.docsDir = argv[++i];
+            options.all = true;
+        } else if (arg == "--replay" && hasValue) {
+            options.replayFile = argv[++i];
+        } else if (arg == "--game" && hasValue) {
+            options.gameDir = argv[++i];
+        } else if (arg == "--config" && hasValue) {
+            options.configPath = argv[++i];
+        } else if (arg == "--limit" && hasValue) {
+            options.positionLimit = std::strtoull(argv[++i], nullptr, 10);
+        } else if (!ParseLevel(arg, options.levels)) {
+            return Usage();
+        }
+    }
+    // The searches and the program runs change the current directory.
+    for (std::string* path : {&options.scriptDir, &options.docsDir, &options.replayFile, &options.gameDir,
+                              &options.configPath}) {
+        if (!path->empty()) {
+            *path = std::filesystem::absolute(*path).string();
+        }
+    }
+    if (!options.replayFile.empty()) {
+        return Replay(options);
+    }
+    if (options.all) {
+        options.levels.clear();
+        for (int n = 1; n <= LastLevel; ++n) {
+            options.levels.push_back(static_cast<uint8_t>(n));
+        }
+    }
+    if (options.levels.empty()) {
+        return Usage();
+    }
+    if (options.configPath.empty()) {
+        options.configPath = options.gameDir + "/VivirAriveve.txt";
+    }
+    if (!PrepareRules(options.configPath)) {
+        std::fprintf(stderr, "cannot read the configuration %s\n", options.configPath.c_str());
+        return 2;
+    }
+    int winnable = 0;
+    std::vector<LevelReport> reports;
+    for (uint8_t level : options.levels) {
+        winnable += SolveAndReport(options, level, reports);
+    }
+    if (!options.docsDir.empty() && !WriteLevelDocs(options.gameDir, options.docsDir, reports)) {
+        std::fprintf(stderr, "cannot write the documents in %s\n", options.docsDir.c_str());
+        winnable = 0;
+    }
+    if (options.all) {
+        std::printf("winnable %d of %d\n", winnable, LastLevel);
+    }
+    FinishRules();
+    return winnable == static_cast<int>(options.levels.size()) ? 0 : 1;
+}
