@@ -19,14 +19,14 @@ struct RunResult {
     std::string errors;
 };
 
-RunResult RunHeadless(uint32_t maxMs, const std::string& script = "") {
+RunResult RunHeadless(uint32_t maxMs, const std::string& script = "", uint8_t startLevel = 0) {
     plat::HeadlessOptions options;
     options.maxMs = maxMs;
     options.scriptText = script;
     plat::UseHeadlessBackend(options);
     testing::internal::CaptureStderr();
     RunResult run;
-    run.exitCode = RunQuarn();
+    run.exitCode = RunQuarn(startLevel);
     run.errors = testing::internal::GetCapturedStderr();
     plat::ShutDownBackend();
     return run;
@@ -104,6 +104,16 @@ TEST(StartUp, StateFilesThatAreFoldersDoNotStopTheGame) {
     RunResult run = RunHeadless(4000);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(game.gamestate, 3);
+}
+
+TEST(FrameLoop, AStartLevelBeginsPlayThereWithoutTheMenu) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
+    RunResult run = RunHeadless(3000, "", 5);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(game.gamestate, 8);
+    EXPECT_EQ(game.level, 5);
+    EXPECT_EQ(game.score, 0);
 }
 
 TEST(FrameLoop, CloseRequestEndsTheProgramThroughTheQuitMessage) {

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "app/state_machine.h"
+#include "assets/loading_screen.h"
 
 ShellState shell;
 
@@ -25,12 +26,16 @@ void WindowProc(const plat::Message& message) {
     }
 }
 
-int32_t RunQuarn() {
+int32_t RunQuarn(uint8_t startLevel) {
     shell = ShellState{};
     if (!plat::CreateMainWindow("Quarn", WindowProc)) {
         return 0;
     }
     StartUp();
+    if (startLevel != 0 && !shell.missingFileError && !shell.displayModeError) {
+        LoadingScreen();
+        StartGameAtLevel(startLevel);
+    }
     int32_t exitCode = 0;
     for (;;) {
         plat::Message message;

@@ -20,4 +20,7 @@ void WindowProc(const plat::Message& message);
 
 // Creates the window, starts up, runs the frame loop until the quit message
 // and shuts down; returns the exit code. The backend is chosen before.
-int32_t RunQuarn();
+// With a start level, play begins there right after the loading screen, as
+// a new game at that level (no title, no menu): the headless driver replays
+// the solver's solutions this way.
+int32_t RunQuarn(uint8_t startLevel = 0);

@@ -40,10 +40,7 @@ void StepMainMenu() {
     if (choice == ChoiceNew) {
         MenuZoomOut();
         menuMusic.Stop();
-        game.gamestate = StateLevelStart;
-        game.level = 1;
-        game.score = 0;
-        game.mushEaten = false;
+        StartGameAtLevel(1);
     } else if (choice == ChoiceQuit) {
         MenuZoomOut();
         menuMusic.Stop();
@@ -114,6 +111,15 @@ void StepLevelReady() {
 }
 
 } // namespace
+
+void StartGameAtLevel(uint8_t level) {
+    game.gamestate = StateLevelStart;
+    game.level = level;
+    game.score = 0;
+    game.lives = 2;
+    game.nextLifeScore = 10000;
+    game.mushEaten = false;
+}
 
 void GameStep() {
     if (game.quitRequested) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The game's states, by gamestate number.
 enum GameState : int {
     StateLoading = 0,
@@ -16,3 +18,6 @@ enum GameState : int {
 
 // One step of the current state.
 void GameStep();
+
+// A new game at a level: the next step starts play there.
+void StartGameAtLevel(uint8_t level);

@@ -25,7 +25,7 @@ void PrintSummary(int32_t exitCode) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: quarn-headless [--dir DIR] [--script FILE] [--frames DIR] [--max-ms N]\n");
+    std::fprintf(stderr, "usage: quarn-headless [--dir DIR] [--script FILE] [--frames DIR] [--max-ms N] [--level N]\n");
     return 2;
 }
 
@@ -34,6 +34,7 @@ int Usage() {
 int main(int argc, char** argv) {
     plat::HeadlessOptions options;
     std::string dir;
+    uint8_t startLevel = 0;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         if (i + 1 >= argc) {
@@ -53,6 +54,13 @@ int main(int argc, char** argv) {
             std::error_code error;
             std::filesystem::create_directories(value, error);
             options.frameDir = std::filesystem::absolute(value, error).string();
+        } else if (option == "--level") {
+            char* end = nullptr;
+            unsigned long number = std::strtoul(value.c_str(), &end, 10);
+            if (!end || *end != '\0' || number < 1 || number > 255) {
+                return Usage();
+            }
+            startLevel = static_cast<uint8_t>(number);
         } else if (option == "--max-ms") {
             char* end = nullptr;
             unsigned long ms = std::strtoul(value.c_str(), &end, 10);
@@ -75,7 +83,7 @@ int main(int argc, char** argv) {
         PrintSummary(0);
         std::_Exit(0);
     });
-    int32_t code = RunQuarn();
+    int32_t code = RunQuarn(startLevel);
     PrintSummary(code);
     plat::ShutDownBackend();
     return code;

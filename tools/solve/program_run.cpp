@@ -30,12 +30,7 @@ void EnterLevel(uint8_t level) {
     presentation.endingSequence = [] { endingReached = true; };
     presentation.creditsScreen = [] {};
     endingReached = false;
-    game.gamestate = StateLevelStart;
-    game.level = level;
-    game.score = 0;
-    game.lives = 2;
-    game.nextLifeScore = 10000;
-    game.mushEaten = false;
+    StartGameAtLevel(level);
 }
 
 // Passes of the frame loop until the level is left, the game is over or
