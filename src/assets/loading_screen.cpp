@@ -3,12 +3,12 @@
 #include "assets/config.h"
 #include "assets/images.h"
 #include "media/display.h"
+#include "media/shrink.h"
 #include "media/sound.h"
 #include "media/timing.h"
 
 namespace {
 
-constexpr Rect WholeScreen{0, 0, ScreenWidth, ScreenHeight};
 constexpr int32_t BarCentreX = 400, BarY = 390, BarWidth = 500, BarHeight = 40;
 // The progress tile: column 3, row 12 of "Images".
 constexpr Rect ProgressTile{64, 253, 84, 273};
@@ -49,18 +49,7 @@ void LoadPictures() {
 // The loading screen, tiles and all, shrinks into the centre.
 void ClosingShrink() {
     CopyScreen(scratchImage, ScreenPage::Primary);
-    Rect target = WholeScreen;
-    for (int32_t step = 0; step < 300 && target.top <= ScreenHeight / 2; ++step) {
-        BeginFrame();
-        ClearBackBuffer();
-        StretchToBackBuffer(target, scratchImage.surface, WholeScreen, true);
-        EndFrame();
-        Present();
-        target.left += config.zoomStepX;
-        target.right -= config.zoomStepX;
-        target.top += config.zoomStepY;
-        target.bottom -= config.zoomStepY;
-    }
+    ShrinkPicture(scratchImage.surface, config.zoomStepX, config.zoomStepY);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/game_values.h"
 #include "game/presentation.h"
 #include "media/display.h"
+#include "media/shrink.h"
 #include "media/input.h"
 #include "media/sound.h"
 #include "media/timing.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int32_t ZoomFrames = 10;
 constexpr int32_t ZoomStartX = 350;
 constexpr int32_t MaxTransitionFrames = 300;
-const Rect wholeScreen{0, 0, ScreenWidth, ScreenHeight};
 
 void MovePointer(int32_t dx, int32_t dy) {
     menu.cursorX = std::clamp(menu.cursorX + dx, 20, 780);
@@ -46,7 +46,7 @@ void FinishAnimationFrame() {
 } // namespace
 
 void DrawMenuBackground() {
-    DrawImage(0, 0, menuBackground, wholeScreen, false);
+    DrawImage(0, 0, menuBackground, WholeScreen, false);
     DrawImage(200, 0, bookImages[menu.titleFrame], Rect{0, 0, 400, 200}, true);
     menu.titleFrame = (menu.titleFrame + 1) % 5;
 }
@@ -126,18 +126,7 @@ void ShrinkToCentre(ImageSurface& image) {
         return;
     }
     CopyScreen(image, ScreenPage::Primary);
-    Rect area = wholeScreen;
-    for (int32_t frame = 0; frame < MaxTransitionFrames && area.top <= 300; ++frame) {
-        BeginFrame();
-        ClearBackBuffer();
-        StretchToBackBuffer(area, image.surface, wholeScreen, true);
-        EndFrame();
-        Present();
-        area.left += config.zoomStepX;
-        area.right -= config.zoomStepX;
-        area.top += config.zoomStepY;
-        area.bottom -= config.zoomStepY;
-    }
+    ShrinkPicture(image.surface, config.zoomStepX, config.zoomStepY);
 }
 
 void GrowFromCentre(ImageSurface& image) {
@@ -148,7 +137,7 @@ void GrowFromCentre(ImageSurface& image) {
     for (int32_t frame = 0; frame < MaxTransitionFrames && area.top > 0; ++frame) {
         BeginFrame();
         ClearBackBuffer();
-        StretchToBackBuffer(area, image.surface, wholeScreen, true);
+        StretchToBackBuffer(area, image.surface, WholeScreen, true);
         EndFrame();
         Present();
         area.left -= config.zoomStepX;

@@ -9,6 +9,7 @@
 #include "game/status_messages.h"
 #include "level/level_model.h"
 #include "media/display.h"
+#include "media/shrink.h"
 #include "media/sound.h"
 #include "media/timing.h"
 
@@ -20,23 +21,7 @@ void DrawAtPlayer(int32_t col, int32_t row) { DrawTile(lm.x * CellSize, lm.y * C
 void ShrinkLastScreen() {
     DrawAtPlayer(1, 2);
     CopyScreen(scratchImage, ScreenPage::BackBuffer);
-    const Rect whole{0, 0, ScreenWidth, ScreenHeight};
-    Rect target = whole;
-    for (int32_t i = 0; i < 300; ++i) {
-        BeginFrame();
-        ClearBackBuffer();
-        StretchToBackBuffer(target, scratchImage.surface, whole, true);
-        DrawAtPlayer(0, 0);
-        EndFrame();
-        Present();
-        target.left += config.zoomStepX;
-        target.right -= config.zoomStepX;
-        target.top += config.zoomStepY;
-        target.bottom -= config.zoomStepY;
-        if (target.top > ScreenHeight / 2) {
-            break;
-        }
-    }
+    ShrinkPicture(scratchImage.surface, config.zoomStepX, config.zoomStepY, [] { DrawAtPlayer(0, 0); });
     Delay(3000);
 }
 

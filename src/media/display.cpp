@@ -34,14 +34,18 @@ void Display::CreateSurfaces() {
 
 void Display::Flip() { back_ = 1 - back_; }
 
+bool LoadBitmapResource(const std::string& bitmapName, const std::string& library, Surface& out) {
+    std::vector<uint8_t> bytes;
+    return plat::ReadResource(library, bitmapName, ".bmp", bytes) && DecodeBitmap(bytes.data(), bytes.size(), out);
+}
+
 bool ImageSurface::Load(const std::string& bitmapName, const std::string& library, int32_t) {
     if (loaded) {
         return true;
     }
     name = bitmapName;
-    std::vector<uint8_t> bytes;
     Surface decoded;
-    if (!plat::ReadResource(library, bitmapName, ".bmp", bytes) || !DecodeBitmap(bytes.data(), bytes.size(), decoded)) {
+    if (!LoadBitmapResource(bitmapName, library, decoded)) {
         return false;
     }
     surface = std::move(decoded);
@@ -100,7 +104,7 @@ void CopyScreen(ImageSurface& image, ScreenPage from) {
         return;
     }
     const Surface& page = from == ScreenPage::BackBuffer ? display.BackBuffer() : display.Primary();
-    Blit(image.surface, 0, 0, page, Rect{0, 0, ScreenWidth, ScreenHeight}, false);
+    Blit(image.surface, 0, 0, page, WholeScreen, false);
 }
 
 void DrawScreenText(ScreenPage page, const char* text, uint32_t colour, const Rect& box, uint32_t align) {

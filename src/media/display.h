@@ -12,6 +12,7 @@
 
 constexpr int32_t ScreenWidth = 800;
 constexpr int32_t ScreenHeight = 600;
+constexpr Rect WholeScreen{0, 0, ScreenWidth, ScreenHeight};
 
 class Display {
 public:
@@ -40,6 +41,10 @@ private:
 
 extern Display display;
 extern bool stretchEffects;
+
+// Reads and decodes a bitmap of a resource container; false when it is
+// missing or not a bitmap.
+bool LoadBitmapResource(const std::string& bitmapName, const std::string& library, Surface& out);
 
 // A picture loaded once from a bitmap of a resource container.
 class ImageSurface {

@@ -1,10 +1,6 @@
 #include "media/texture.h"
 
-#include <vector>
-
-#include "media/bitmap.h"
 #include "media/display.h"
-#include "platform/platform.h"
 
 TextureImage logoTexture, deathTexture, blankTexture;
 QuadVertex ScreenQuad[4];
@@ -21,9 +17,8 @@ bool TextureImage::Load(const std::string& bitmapName, const std::string& librar
         return true;
     }
     name = bitmapName;
-    std::vector<uint8_t> bytes;
     Surface decoded;
-    if (!plat::ReadResource(library, bitmapName, ".bmp", bytes) || !DecodeBitmap(bytes.data(), bytes.size(), decoded)) {
+    if (!LoadBitmapResource(bitmapName, library, decoded)) {
         return false;
     }
     surface = std::move(decoded);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+#include "media/surface.h"
+
+// The picture, drawn over the whole screen, shrinks toward the centre by
+// (stepX, stepY) on each side per frame until its top edge passes the middle
+// row, in 300 frames at most; `overlay` draws over every frame before it is
+// shown. The loading screen, the menu and the end of the final level close
+// this way.
+void ShrinkPicture(const Surface& picture, int32_t stepX, int32_t stepY, void (*overlay)() = nullptr);
