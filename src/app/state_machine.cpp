@@ -2,8 +2,11 @@
 
 #include "assets/images.h"
 #include "assets/loading_screen.h"
-#include "front/activities.h"
+#include "editor/editor.h"
+#include "front/help_screens.h"
+#include "front/level_select.h"
 #include "front/main_menu.h"
+#include "front/saved_game_screens.h"
 #include "game/game_values.h"
 #include "game/play_frame.h"
 #include "game/presentation.h"

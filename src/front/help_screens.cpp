@@ -1,0 +1,4 @@
+#include "front/help_screens.h"
+
+// The help pages are not in the game yet.
+void HelpScreens() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The thirteen help pages.
+void HelpScreens();
