@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "media/display.h"
@@ -96,6 +97,34 @@ TEST_F(DisplayFrames, DrawingSwitchedOffLeavesThePagesAlone) {
     Present();
     EXPECT_EQ(display.BackBuffer().pixels[0], 0x010203u);
     display.drawingEnabled = true;
+}
+
+// The game may ask for any mode the desktop shows (the window scales its
+// frame into it) and for 800 x 600 always; on the real backend the dummy
+// video driver's desktop is 1024 x 768.
+TEST(DisplayModes, AnyModeOfTheDesktopIsAcceptedAndOthersAreNot) {
+    struct Case {
+        int32_t width, height, bits;
+        bool accepted;
+    } cases[] = {{800, 600, 32, true},   {800, 600, 16, true},   {800, 600, 24, true}, {1024, 768, 32, true},
+                 {1024, 768, 16, true},  {800, 600, 8, false},   {1000, 700, 32, false}, {0, 0, 32, false}};
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (bool real : {false, true}) {
+        if (real) {
+            plat::UseRealBackend();
+        } else {
+            plat::UseHeadlessBackend(plat::HeadlessOptions{});
+        }
+        display.ListModes();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(real ? "real " : "headless ") + std::to_string(c.width) + "x" +
+                         std::to_string(c.height) + "x" + std::to_string(c.bits));
+            EXPECT_EQ(display.HasMode(c.width, c.height, c.bits), c.accepted);
+            EXPECT_EQ(display.SetMode(c.width, c.height, c.bits), c.accepted);
+        }
+        display.FreeModes();
+        plat::ShutDownBackend();
+    }
 }
 
 // A 24-bit bottom-up bitmap of w x h pixels, all one colour.

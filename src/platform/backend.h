@@ -32,6 +32,16 @@ public:
 Backend* MakeRealBackend();
 Backend* MakeHeadlessBackend(const HeadlessOptions& options);
 
+// The display modes the game may ask for on a desktop that can show these
+// sizes: each at the bit depths the game asks for, and 800 x 600 always. The
+// monitor's mode never changes: the window scales the frame into it.
+struct ScreenSize {
+    int32_t width;
+    int32_t height;
+};
+std::vector<DisplayMode> ModesOfDesktop(const std::vector<ScreenSize>& sizes);
+bool ModeListed(const std::vector<DisplayMode>& modes, int32_t width, int32_t height, int32_t bits);
+
 // The message queue shared by both backends.
 void QueueMessage(const Message& message);
 

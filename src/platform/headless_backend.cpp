@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/input_script.h"
+#include "platform/press_rule.h"
 #include "platform/png.h"
 
 namespace plat {
@@ -42,16 +43,12 @@ public:
     void PumpEvents() override { ApplyScript(); }
     void ErrorBox(const char*, const char*) override {} // already on stderr
 
+    // A common desktop's modes.
     std::vector<DisplayMode> DisplayModes() override {
-        return {{800, 600, 16}, {800, 600, 24}, {800, 600, 32}};
+        return ModesOfDesktop({{1920, 1080}, {1280, 1024}, {1024, 768}, {640, 480}});
     }
     bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) override {
-        for (const DisplayMode& mode : DisplayModes()) {
-            if (mode.width == width && mode.height == height && mode.bits == bits) {
-                return true;
-            }
-        }
-        return false;
+        return ModeListed(DisplayModes(), width, height, bits);
     }
     void PresentFrame(const uint32_t* pixels) override {
         last_.assign(pixels, pixels + FrameWidth * FrameHeight);
@@ -64,56 +61,27 @@ public:
             WritePng(options_.frameDir + name, pixels, FrameWidth, FrameHeight);
         }
         ++frames_;
+        input_.FramePresented();
         Advance(RefreshMicros);
     }
     void ShowPointer(bool) override {}
 
     void ReadKeys(uint8_t keys[256]) override {
         Advance(1000);
-        for (int i = 0; i < 256; ++i) {
-            keys[i] = (held_[i] || pressed_[i]) ? 0x80 : 0;
-            pressed_[i] = false;
-        }
+        input_.ReadKeys(keys);
     }
     void ReadMouse(MouseReading& reading) override {
         Advance(1000);
-        reading.dx = dx_;
-        reading.dy = dy_;
-        reading.dz = 0;
-        dx_ = dy_ = 0;
-        reading.buttons[0] = (button_ || buttonPressed_) ? 0x80 : 0;
-        reading.buttons[1] = reading.buttons[2] = reading.buttons[3] = 0;
-        buttonPressed_ = false;
+        input_.ReadMouse(reading);
     }
     bool AsyncKeyDown(AsyncKey key) override {
         Advance(1000);
-        int index = AsyncIndex(key);
-        bool down = held_[AsyncCode(key)] || asyncPressed_[index];
-        asyncPressed_[index] = false;
-        return down;
+        return input_.AsyncKeyDown(key);
     }
 
-    void SetKey(uint8_t code, bool down) {
-        if (down && !held_[code]) {
-            pressed_[code] = true;
-            for (AsyncKey key : {AsyncKey::Escape, AsyncKey::F2, AsyncKey::Enter}) {
-                if (AsyncCode(key) == code) {
-                    asyncPressed_[AsyncIndex(key)] = true;
-                }
-            }
-        }
-        held_[code] = down;
-    }
-    void MoveMouse(int32_t dx, int32_t dy) {
-        dx_ += dx;
-        dy_ += dy;
-    }
-    void SetLeftButton(bool down) {
-        if (down && !button_) {
-            buttonPressed_ = true;
-        }
-        button_ = down;
-    }
+    void SetKey(uint8_t code, bool down) { input_.KeyChanged(code, down); }
+    void MoveMouse(int32_t dx, int32_t dy) { input_.Moved(dx, dy, 0); }
+    void SetLeftButton(bool down) { input_.ButtonChanged(0, down); }
     void RequestClose() { QueueMessage(Message{MessageType::Close, 0}); }
 
     uint64_t frames_ = 0;
@@ -122,15 +90,6 @@ public:
     std::function<void()> onTimeLimit_;
 
 private:
-    static uint8_t AsyncCode(AsyncKey key) {
-        switch (key) {
-        case AsyncKey::Escape: return 0x01;
-        case AsyncKey::F2: return 0x3C;
-        case AsyncKey::Enter: return 0x1C;
-        }
-        return 0;
-    }
-    static int AsyncIndex(AsyncKey key) { return static_cast<int>(key); }
 
     void Advance(uint64_t micros) {
         micros_ += micros;
@@ -163,11 +122,7 @@ private:
     std::vector<ScriptEvent> script_;
     size_t next_ = 0;
     uint64_t micros_ = 0;
-    bool held_[256] = {};
-    bool pressed_[256] = {};
-    bool asyncPressed_[3] = {};
-    int32_t dx_ = 0, dy_ = 0;
-    bool button_ = false, buttonPressed_ = false;
+    PressRule input_;
     bool closeSent_ = false;
 };
 

@@ -54,6 +54,31 @@ void WaitSince(uint32_t start, uint32_t ms) {
     }
 }
 
+std::vector<DisplayMode> ModesOfDesktop(const std::vector<ScreenSize>& sizes) {
+    std::vector<DisplayMode> modes;
+    auto add = [&](ScreenSize size) {
+        for (int32_t bits : {16, 24, 32}) {
+            if (!ModeListed(modes, size.width, size.height, bits)) {
+                modes.push_back(DisplayMode{size.width, size.height, bits});
+            }
+        }
+    };
+    add(ScreenSize{FrameWidth, FrameHeight});
+    for (ScreenSize size : sizes) {
+        add(size);
+    }
+    return modes;
+}
+
+bool ModeListed(const std::vector<DisplayMode>& modes, int32_t width, int32_t height, int32_t bits) {
+    for (const DisplayMode& mode : modes) {
+        if (mode.width == width && mode.height == height && mode.bits == bits) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Key messages pile up while a long sequence runs; nobody reads them, so
 // only a few are kept.
 constexpr size_t MaxPendingKeyMessages = 64;

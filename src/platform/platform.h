@@ -80,22 +80,38 @@ void PresentFrame(const uint32_t* pixels);
 void ShowPointer(bool show);
 
 // ---- input ----------------------------------------------------------------
+//
+// The game polls the keyboard and the mouse once per frame or per pass of a
+// screen's loop, and a frame of play lasts about a tenth of a second. Both
+// backends report presses by one rule (press_rule.h), so no tap is lost and
+// none comes back later:
+// - a key or button that is down now is reported down;
+// - a tap (down and up again between two reads) is reported down by the
+//   next read of its device, once, so a loop that waits for the release sees
+//   it released at the read after;
+// - a tap that no read has seen by the second frame presented after it is
+//   dropped: a screen that never reads a device (the menu reads no keys,
+//   play reads no mouse) leaves no press waiting for a later screen;
+// - an asynchronous key (Escape, F2, Enter) tapped is reported down by every
+//   asynchronous read of it until the next frame is presented, so several
+//   checks in one frame all see it; unseen, it is dropped like any tap;
+// - relative mouse movement accumulates until the next mouse read.
+// A read on the real backend yields the processor until the next input event
+// or about a millisecond, so loops that wait for a key do not spin.
 
 // The key-down table in the game's scan-code numbering (0x1C Enter, 0xC8 Up,
-// ...); a key that went down since the last read is reported down once even
-// when it is already up again, so no tap is lost between two polls.
+// ...), 0x80 for a key reported down.
 void ReadKeys(uint8_t keys[256]);
 
 struct MouseReading {
     int32_t dx = 0, dy = 0, dz = 0;
     uint8_t buttons[4] = {0, 0, 0, 0};
 };
-// Movement since the previous read, and the buttons (latched like keys).
+// Movement since the previous read, and the buttons (0x80 reported down).
 void ReadMouse(MouseReading& reading);
 
 enum class AsyncKey { Escape, F2, Enter };
-// Is the key down now (the real backend also reports a press since the last
-// look, like the system's asynchronous key state).
+// The asynchronous state of one of the three keys.
 bool AsyncKeyDown(AsyncKey key);
 
 // ---- resources ------------------------------------------------------------

@@ -1,19 +1,24 @@
 // The real machine through SDL2: one window, full screen on the desktop by
-// default, showing the game's 800 x 600 frame scaled to fill it with its 4:3
+// default (asked of the window manager, or without one a borderless window
+// that covers the desktop), showing the game's 800 x 600 frame scaled to fill it with its 4:3
 // shape kept. Pixels stay crisp: the frame is first enlarged with nearest
 // neighbour to the smallest whole multiple that covers the window, then
 // smoothed down to the window's size.
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/backend.h"
+#include "platform/press_rule.h"
+#include "platform/window_manager.h"
 
 namespace plat {
 namespace {
 
-constexpr uint32_t MinPresentMs = 16; // never present faster than about 60 Hz
+constexpr int DefaultRefreshHz = 60;
 
 class SdlBackend : public Backend {
 public:
@@ -38,11 +43,13 @@ public:
         if (!videoReady_) {
             return false;
         }
+        windowManager_ = WindowManagerRunning(SDL_GetCurrentVideoDriver());
         window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FrameWidth, FrameHeight,
-                                   SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+                                   SDL_WINDOW_RESIZABLE | (windowManager_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!window_) {
             return false;
         }
+        SetFullScreen(true);
         SetIcon();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
@@ -79,79 +86,60 @@ public:
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
     }
 
+    // Whatever mode the game asks for, the window shows its frame scaled;
+    // it may ask for any the monitor can show.
     std::vector<DisplayMode> DisplayModes() override {
-        // Whatever the monitor does, the window shows the game's frame
-        // scaled; these are the modes the game can ask for.
-        return {{800, 600, 16}, {800, 600, 24}, {800, 600, 32}};
-    }
-    bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) override {
-        for (const DisplayMode& mode : DisplayModes()) {
-            if (mode.width == width && mode.height == height && mode.bits == bits) {
-                return true;
+        std::vector<ScreenSize> sizes;
+        const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+        for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
+            SDL_DisplayMode mode;
+            if (SDL_GetDisplayMode(display, i, &mode) == 0) {
+                sizes.push_back(ScreenSize{mode.w, mode.h});
             }
         }
-        return false;
+        return ModesOfDesktop(sizes);
+    }
+    bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) override {
+        return ModeListed(DisplayModes(), width, height, bits);
     }
 
+    // One frame per refresh of the monitor, drawn or not: a frame the
+    // window already shows (unless it was exposed or resized meanwhile) is
+    // not drawn again, and the refresh is waited for asleep, so a screen
+    // that stands still costs next to nothing.
     void PresentFrame(const uint32_t* pixels) override {
         PumpEvents();
-        // A screen that stands still costs no drawing: the window already
-        // shows it (unless the window was exposed or resized meanwhile).
-        const size_t bytes = static_cast<size_t>(FrameWidth) * FrameHeight * 4;
-        bool unchanged = !windowChanged_ && shown_.size() == bytes / 4 && std::memcmp(shown_.data(), pixels, bytes) == 0;
+        const size_t count = static_cast<size_t>(FrameWidth) * FrameHeight;
+        bool unchanged = !windowChanged_ && shown_.size() == count &&
+                         std::memcmp(shown_.data(), pixels, count * sizeof(uint32_t)) == 0;
         if (renderer_ && frame_ && !unchanged) {
-            shown_.assign(pixels, pixels + bytes / 4);
+            shown_.assign(pixels, pixels + count);
             windowChanged_ = false;
             SDL_UpdateTexture(frame_, nullptr, pixels, FrameWidth * 4);
             Draw();
         }
-        uint32_t now = SDL_GetTicks();
-        uint32_t since = now - lastPresent_;
-        if (since < MinPresentMs) {
-            SDL_Delay(MinPresentMs - since);
-        }
-        lastPresent_ = SDL_GetTicks();
+        SleepUntilRefresh();
+        input_.FramePresented();
     }
 
     void ShowPointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
     void ReadKeys(uint8_t keys[256]) override {
         YieldForInput();
-        for (int i = 0; i < 256; ++i) {
-            keys[i] = (held_[i] || pressed_[i]) ? 0x80 : 0;
-            pressed_[i] = false;
-        }
+        input_.ReadKeys(keys);
     }
 
     void ReadMouse(MouseReading& reading) override {
         YieldForInput();
-        reading.dx = dx_;
-        reading.dy = dy_;
-        reading.dz = dz_;
-        dx_ = dy_ = dz_ = 0;
-        for (int i = 0; i < 4; ++i) {
-            reading.buttons[i] = (buttons_[i] || buttonPressed_[i]) ? 0x80 : 0;
-            buttonPressed_[i] = false;
-        }
+        input_.ReadMouse(reading);
     }
 
     bool AsyncKeyDown(AsyncKey key) override {
         PumpEvents();
-        int index = static_cast<int>(key);
-        bool down = held_[AsyncCode(key)] || asyncPressed_[index];
-        asyncPressed_[index] = false;
-        return down;
+        return input_.AsyncKeyDown(key);
     }
 
 private:
-    static uint8_t AsyncCode(AsyncKey key) {
-        switch (key) {
-        case AsyncKey::Escape: return 0x01;
-        case AsyncKey::F2: return 0x3C;
-        case AsyncKey::Enter: return 0x1C;
-        }
-        return 0;
-    }
 
     // The program's icon resource, black transparent as in every picture.
     void SetIcon() {
@@ -164,6 +152,24 @@ private:
         SDL_FreeSurface(icon);
     }
 
+    // A vsync'd present has waited for the refresh already; otherwise the
+    // time left to the next one is slept.
+    void SleepUntilRefresh() {
+        const auto period = std::chrono::microseconds(1000000 / RefreshHz());
+        std::this_thread::sleep_until(lastPresent_ + period);
+        lastPresent_ = std::chrono::steady_clock::now();
+    }
+
+    int RefreshHz() {
+        SDL_DisplayMode mode;
+        if (refreshHz_ == 0) {
+            refreshHz_ = window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
+                             ? mode.refresh_rate
+                             : DefaultRefreshHz;
+        }
+        return refreshHz_;
+    }
+
     // A read loop must not spin: wait for the next event or about a millisecond.
     void YieldForInput() {
         PumpEvents();
@@ -174,14 +180,26 @@ private:
         }
     }
 
-    void ToggleFullScreen() {
-        if (!window_) return;
-        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        if (full) {
+    void SetFullScreen(bool full) {
+        if (windowManager_) {
+            SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        } else {
+            SDL_SetWindowBordered(window_, full ? SDL_FALSE : SDL_TRUE);
+        }
+        SDL_Rect desktop{0, 0, FrameWidth, FrameHeight};
+        if (full && !windowManager_ && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &desktop) == 0) {
+            SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+            SDL_SetWindowSize(window_, desktop.w, desktop.h);
+        } else if (!full) {
             SDL_SetWindowSize(window_, FrameWidth, FrameHeight);
             SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
+        fullScreen_ = full;
+        windowChanged_ = true;
+    }
+
+    void ToggleFullScreen() {
+        if (window_) SetFullScreen(!fullScreen_);
     }
 
     void Handle(const SDL_Event& event) {
@@ -209,36 +227,27 @@ private:
             }
             if (alt && scancode == SDL_SCANCODE_RETURN) break;
             uint8_t code = GameCodeFromSdlScancode(scancode);
-            if (code != 0 && !held_[code]) {
-                pressed_[code] = true;
-                for (AsyncKey key : {AsyncKey::Escape, AsyncKey::F2, AsyncKey::Enter}) {
-                    if (AsyncCode(key) == code) asyncPressed_[static_cast<int>(key)] = true;
-                }
-            }
-            if (code != 0) held_[code] = true;
+            if (code != 0) input_.KeyChanged(code, true);
             QueueMessage(Message{MessageType::KeyDown, 0});
             break;
         }
         case SDL_KEYUP: {
             uint8_t code = GameCodeFromSdlScancode(event.key.keysym.scancode);
-            if (code != 0) held_[code] = false;
+            if (code != 0) input_.KeyChanged(code, false);
             QueueMessage(Message{MessageType::KeyUp, 0});
             break;
         }
         case SDL_MOUSEMOTION:
-            dx_ += event.motion.xrel;
-            dy_ += event.motion.yrel;
+            input_.Moved(event.motion.xrel, event.motion.yrel, 0);
             break;
         case SDL_MOUSEWHEEL:
-            dz_ += event.wheel.y * 120;
+            input_.Moved(0, 0, event.wheel.y * 120);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int index = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1
                         : event.button.button == SDL_BUTTON_MIDDLE ? 2 : 3;
-            bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            if (down && !buttons_[index]) buttonPressed_[index] = true;
-            buttons_[index] = down;
+            input_.ButtonChanged(index, event.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
         default:
@@ -283,20 +292,18 @@ private:
     }
 
     bool videoReady_ = false;
+    bool windowManager_ = true;
+    bool fullScreen_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     SDL_Texture* upscaled_ = nullptr;
     int upscaledMultiple_ = 0;
-    uint32_t lastPresent_ = 0;
+    std::chrono::steady_clock::time_point lastPresent_;
+    int refreshHz_ = 0;
     std::vector<uint32_t> shown_; // the frame the window shows
     bool windowChanged_ = true;
-    bool held_[256] = {};
-    bool pressed_[256] = {};
-    bool asyncPressed_[3] = {};
-    int32_t dx_ = 0, dy_ = 0, dz_ = 0;
-    bool buttons_[4] = {};
-    bool buttonPressed_[4] = {};
+    PressRule input_;
 };
 
 } // namespace

@@ -1,0 +1,97 @@
+#include "platform/press_rule.h"
+
+namespace plat {
+namespace {
+
+// A tap no read has reported by the second frame presented after it would
+// only act on a later screen.
+constexpr uint64_t TapLifetimeFrames = 2;
+
+constexpr AsyncKey AllAsyncKeys[] = {AsyncKey::Escape, AsyncKey::F2, AsyncKey::Enter};
+
+uint8_t AsyncKeyCode(AsyncKey key) {
+    switch (key) {
+    case AsyncKey::Escape: return 0x01;
+    case AsyncKey::F2: return 0x3C;
+    case AsyncKey::Enter: return 0x1C;
+    }
+    return 0;
+}
+
+} // namespace
+
+void PressRule::Press(Tap& tap) {
+    tap.pending = true;
+    tap.seen = false;
+    tap.frame = frames_;
+}
+
+bool PressRule::Expired(const Tap& tap) const { return frames_ - tap.frame >= TapLifetimeFrames; }
+
+void PressRule::KeyChanged(uint8_t code, bool down) {
+    if (down && !keyHeld_[code]) {
+        Press(keyTap_[code]);
+        for (AsyncKey key : AllAsyncKeys) {
+            if (AsyncKeyCode(key) == code) {
+                Press(asyncTap_[static_cast<int>(key)]);
+            }
+        }
+    }
+    keyHeld_[code] = down;
+}
+
+void PressRule::ButtonChanged(int button, bool down) {
+    if (button < 0 || button >= Buttons) {
+        return;
+    }
+    if (down && !buttonHeld_[button]) {
+        Press(buttonTap_[button]);
+    }
+    buttonHeld_[button] = down;
+}
+
+void PressRule::Moved(int32_t dx, int32_t dy, int32_t dz) {
+    dx_ += dx;
+    dy_ += dy;
+    dz_ += dz;
+}
+
+void PressRule::FramePresented() {
+    ++frames_;
+    for (Tap& tap : keyTap_) {
+        tap.pending = tap.pending && !Expired(tap);
+    }
+    for (Tap& tap : buttonTap_) {
+        tap.pending = tap.pending && !Expired(tap);
+    }
+    // An asynchronous tap lasts out the frame in which it was first seen.
+    for (Tap& tap : asyncTap_) {
+        tap.pending = tap.pending && !tap.seen && !Expired(tap);
+    }
+}
+
+void PressRule::ReadKeys(uint8_t keys[256]) {
+    for (int i = 0; i < 256; ++i) {
+        keys[i] = (keyHeld_[i] || keyTap_[i].pending) ? 0x80 : 0;
+        keyTap_[i].pending = false;
+    }
+}
+
+void PressRule::ReadMouse(MouseReading& reading) {
+    reading.dx = dx_;
+    reading.dy = dy_;
+    reading.dz = dz_;
+    dx_ = dy_ = dz_ = 0;
+    for (int i = 0; i < Buttons; ++i) {
+        reading.buttons[i] = (buttonHeld_[i] || buttonTap_[i].pending) ? 0x80 : 0;
+        buttonTap_[i].pending = false;
+    }
+}
+
+bool PressRule::AsyncKeyDown(AsyncKey key) {
+    Tap& tap = asyncTap_[static_cast<int>(key)];
+    tap.seen = tap.seen || tap.pending;
+    return keyHeld_[AsyncKeyCode(key)] || tap.pending;
+}
+
+} // namespace plat
