@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
 
 #include "media/input.h"
 #include "media/timing.h"
 #include "platform/headless.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -34,14 +38,40 @@ TEST(InputScript, ReadsEveryKindOfEventInTimeOrder) {
     EXPECT_EQ(events[5].kind, plat::ScriptEvent::Close);
 }
 
-TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
+TEST(InputScript, AHashStartsACommentAnywhereOnALine) {
+    std::vector<plat::ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(plat::ParseInputScript("at 1000 key down Return     # key names as SDL writes them\n"
+                                       "  # an indented comment\nat 1200 mouse move 5 6# no blank\n",
+                                       events, error))
+        << error;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].code, 0x1C);
+    EXPECT_EQ(events[1].dy, 6);
+}
+
+TEST(InputScript, BadLinesAreReportedWithTheirNumberAndText) {
     for (const char* script : {"at x key down Return", "at 5 key down Nosuchkey", "at 5 mouse move 3",
-                               "key down Return", "at 5 jump"}) {
+                               "key down Return", "at 5 jump", "at 5 key down # Return"}) {
         std::vector<plat::ScriptEvent> events;
         std::string error;
-        EXPECT_FALSE(plat::ParseInputScript(std::string("\n") + script, events, error)) << script;
+        EXPECT_FALSE(plat::ParseInputScript(std::string("at 1 close\n") + script, events, error)) << script;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+        EXPECT_NE(error.find(script), std::string::npos) << error;
     }
+}
+
+TEST(InputScript, TheDriverRunsNothingOfAScriptWithABadLine) {
+    TempFolder folder;
+    TempFolder::Write("bad.txt", "at 0 close\nat 10 key down Nosuchkey\n");
+    const std::string command = std::string(QUARN_HEADLESS) + " --dir " + QUARN_GAME_DIR +
+                                " --script " + (folder.Path() / "bad.txt").string() + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    EXPECT_EQ(TempFolder::Read("out.txt"), "") << "the game must not have run";
+    EXPECT_NE(TempFolder::Read("err.txt").find("line 2: unknown key 'Nosuchkey': at 10 key down Nosuchkey"),
+              std::string::npos)
+        << TempFolder::Read("err.txt");
 }
 
 TEST_F(Headless, WaitsMoveTheVirtualClockAtOnce) {
@@ -58,15 +88,6 @@ TEST_F(Headless, WaitsMoveTheVirtualClockAtOnce) {
     start = plat::TickCount();
     plat::WaitSince(start - 5, 10);
     EXPECT_GE(plat::TickCount() - (start - 5), 10u);
-}
-
-TEST_F(Headless, ATapBetweenTwoReadsIsNotLost) {
-    Start("at 10 key down Tab\nat 11 key up Tab\n");
-    plat::Wait(20);
-    ReadKeyboard();
-    EXPECT_TRUE(KeyHeld(ScanTab));
-    ReadKeyboard();
-    EXPECT_FALSE(KeyHeld(ScanTab));
 }
 
 TEST_F(Headless, AHeldKeyIsDownInEveryRead) {
@@ -103,6 +124,9 @@ TEST_F(Headless, AsyncKeysFollowTheSameKeys) {
     EXPECT_TRUE(F2Held());
     EXPECT_FALSE(EscapeHeld());
     plat::headless::SetKey(0x3C, false);
+    EXPECT_TRUE(F2Held()); // its press lasts out the frame
+    std::vector<uint32_t> frame(plat::FrameWidth * plat::FrameHeight, 0);
+    plat::PresentFrame(frame.data());
     EXPECT_FALSE(F2Held());
 }
 

@@ -71,14 +71,15 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& events,
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') {
+        std::string content = line.substr(0, line.find('#'));
+        size_t first = content.find_first_not_of(" \t\r");
+        if (first == std::string::npos) {
             continue;
         }
         ScriptEvent event{};
         std::string why;
-        if (!ParseLine(line.substr(first), event, why)) {
-            error = "line " + std::to_string(number) + ": " + why;
+        if (!ParseLine(content.substr(first), event, why)) {
+            error = "line " + std::to_string(number) + ": " + why + ": " + line;
             return false;
         }
         events.push_back(event);

@@ -1,5 +1,6 @@
 // The headless driver's input script: one event per line, by virtual
-// milliseconds since start. Blank lines and lines starting with # are skipped.
+// milliseconds since start. A # starts a comment anywhere on a line; blank
+// lines are skipped.
 //   at MS key down NAME      (NAME as SDL names keys: Return, Left, Keypad 1)
 //   at MS key up NAME
 //   at MS mouse move DX DY
@@ -21,7 +22,7 @@ struct ScriptEvent {
 };
 
 // Parses a whole script; a line that cannot be read is reported in `error`
-// (with its line number) and ends the parse.
+// (with its number and its text) and ends the parse.
 bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
 
 } // namespace plat

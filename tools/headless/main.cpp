@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/shell.h"
 #include "game/game_values.h"
 #include "platform/headless.h"
+#include "platform/input_script.h"
 #include "platform/platform.h"
 
 namespace {
@@ -50,6 +52,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.scriptText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            // A script that cannot be read whole runs not at all, so an
+            // automated run never passes on half of its events.
+            std::vector<plat::ScriptEvent> events;
+            std::string error;
+            if (!plat::ParseInputScript(options.scriptText, events, error)) {
+                std::fprintf(stderr, "%s: %s\n", value.c_str(), error.c_str());
+                return 2;
+            }
         } else if (option == "--frames") {
             std::error_code error;
             std::filesystem::create_directories(value, error);
