@@ -13,17 +13,24 @@
 namespace {
 
 constexpr int32_t PauseGrey = 63;
+// Nothing moves while the game is paused: once both pages hold the paused
+// picture, presenting just shows them in turn.
+constexpr int PagesToCompose = 2;
 
 } // namespace
 
 void PauseScreen() {
     // The back buffer still holds the field of an earlier frame.
     CaptureField();
+    int composed = 0;
     do {
-        BeginFrame();
-        ClearBackBuffer();
-        DrawPauseFrame();
-        EndFrame();
+        if (composed < PagesToCompose) {
+            BeginFrame();
+            ClearBackBuffer();
+            DrawPauseFrame();
+            EndFrame();
+            ++composed;
+        }
         Present();
         ReadKeyboard();
     } while (!KeyHeld(ScanReturn));
