@@ -44,12 +44,17 @@ public:
             return false;
         }
         windowManager_ = WindowManagerRunning(SDL_GetCurrentVideoDriver());
-        window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FrameWidth, FrameHeight,
-                                   SDL_WINDOW_RESIZABLE | (windowManager_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        SDL_Rect desktop{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FrameWidth, FrameHeight};
+        if (!windowManager_) {
+            SDL_GetDisplayBounds(0, &desktop);
+        }
+        window_ = SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
+                                   SDL_WINDOW_RESIZABLE |
+                                       (windowManager_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS));
         if (!window_) {
             return false;
         }
-        SetFullScreen(true);
+        fullScreen_ = true;
         SetIcon();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
@@ -186,10 +191,10 @@ private:
         } else {
             SDL_SetWindowBordered(window_, full ? SDL_FALSE : SDL_TRUE);
         }
-        SDL_Rect desktop{0, 0, FrameWidth, FrameHeight};
+        SDL_Rect desktop;
         if (full && !windowManager_ && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &desktop) == 0) {
-            SDL_SetWindowPosition(window_, desktop.x, desktop.y);
             SDL_SetWindowSize(window_, desktop.w, desktop.h);
+            SDL_SetWindowPosition(window_, desktop.x, desktop.y);
         } else if (!full) {
             SDL_SetWindowSize(window_, FrameWidth, FrameHeight);
             SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
