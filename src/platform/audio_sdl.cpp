@@ -11,6 +11,11 @@ namespace {
 
 constexpr int DeviceRate = 44100;
 constexpr int DeviceBlockFrames = 1024;
+// SDL2_mixer turns its music volume into FluidSynth's gain: its full volume
+// (128) is a gain of 1.2, six times FluidSynth's own default, and drives the
+// music into clipping. Half of it is a gain of 0.6: the music stays clearly
+// heard and its loudest peak (bench/music_level) is 3 dB below full scale.
+constexpr int MusicVolume = 64;
 
 class SdlAudio : public AudioDevice {
 public:
@@ -58,7 +63,13 @@ public:
     bool Pulls() const override { return open_; }
 
     // FluidSynth with the system's default General MIDI soundfont.
-    bool OpenMusicPlayer() override { return open_ && (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0; }
+    bool OpenMusicPlayer() override {
+        if (!open_ || (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0) {
+            return false;
+        }
+        Mix_VolumeMusic(MusicVolume);
+        return true;
+    }
 
     int LoadMusic(std::vector<uint8_t> file, uint32_t) override {
         if (!open_) {
