@@ -1,0 +1,111 @@
+#!/bin/sh
+# The real program in a real window under Xvfb with a window manager: the
+# menu is reached, a game is started with the mouse, the player is moved
+# with a key, the game is paused and resumed, and the window is closed
+# through the window manager; the program must end with exit code 0, and
+# SDL's disk audio driver must have recorded sound that is not silence.
+# Every step that waits on the screen retries for many seconds, so a loaded
+# machine only makes it slower.
+#
+#   tests/scripts/real_window.sh [BUILD_DIR [SKIP_REASON]]   (default: build)
+# Exit code 77 (skipped) when a reason to skip is given, or when Xvfb,
+# openbox, xdotool, wmctrl, ImageMagick or sox is missing.
+set -eu
+
+if [ -n "${2:-}" ]; then
+    echo "SKIP: not run in $2"
+    exit 77
+fi
+
+for tool in Xvfb openbox xdotool wmctrl import sox; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed (./setup.sh installs it)"
+        exit 77
+    fi
+done
+
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-build}" && pwd)
+work=$(mktemp -d /tmp/quarn-window-XXXXXX)
+cp -r "$build/game/." "$work/"
+rm -f "$work/progress.dat" "$work/record.dat" "$work"/save.00?
+
+. "$here/xvfb_session.sh"
+start_xvfb 800x600x24 "$work"
+DISPLAY="$display" openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+
+cd "$work"
+DISPLAY="$display" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard.raw" ./quarn >"$work/log" 2>&1 &
+game=$!
+
+fail() {
+    echo "FAIL: $*"
+    DISPLAY="$display" import -window root "$work/../quarn-window-failed.png" 2>/dev/null &&
+        echo "(last screen: /tmp/quarn-window-failed.png)"
+    exit 1
+}
+
+# The menu: its banner stands on the upper half of the screen once the
+# loading screen and the title have run.
+menu_shown() { [ "$(field_brightness 200 50 400 100)" -gt 20 ] && ! in_play; }
+in_play() { set -- $(pixel 100 300); [ $# -eq 3 ] && green "$@"; }
+
+# The player moves in the play field: a crop of it before and after.
+field_crop() { DISPLAY="$display" import -window root -crop 420x420+0+0 -depth 8 rgb:- 2>/dev/null | md5sum; }
+
+await_true 90 "the menu" menu_shown
+
+# A new game with the mouse: into the bottom-left corner, then onto "New
+# game"; a click, until the play field shows.
+started=no
+for attempt in 1 2 3 4 5 6 7 8; do
+    x mousemove_relative -- -1000 1000 sleep 0.6 mousemove_relative -- 30 -90 sleep 0.4 \
+        mousedown 1 sleep 0.08 mouseup 1
+    if wait_true 8 in_play; then started=yes; break; fi
+done
+[ "$started" = yes ] || fail "no game started from the menu with the mouse"
+# The level's opening fade ends with the field at full brightness.
+await_true 30 "the level at full brightness" bright_field
+
+before=$(field_crop)
+moved=no
+for key in Right Down Left Up; do
+    x keydown "$key" sleep 0.8 keyup "$key"
+    sleep 0.5
+    if [ "$(field_crop)" != "$before" ]; then moved=yes; break; fi
+done
+[ "$moved" = yes ] || fail "the player did not move with the arrow keys"
+
+# Pause (Tab): the field dims; Enter: it comes back.
+paused=no
+for attempt in 1 2 3 4; do
+    x keydown Tab sleep 0.08 keyup Tab
+    if wait_true 5 dim_field; then paused=yes; break; fi
+done
+[ "$paused" = yes ] || fail "Tab did not pause the game"
+resumed=no
+for attempt in 1 2 3 4; do
+    x keydown Return sleep 0.08 keyup Return
+    if wait_true 5 bright_field; then resumed=yes; break; fi
+done
+[ "$resumed" = yes ] || fail "Enter did not resume the game"
+
+DISPLAY="$display" wmctrl -c Quarn || fail "the window manager found no window named Quarn"
+code=""
+for i in $(seq 1 60); do
+    if ! kill -0 "$game" 2>/dev/null; then
+        wait "$game" && code=0 || code=$?
+        break
+    fi
+    sleep 0.5
+done
+[ -n "$code" ] || fail "the program was still running 30 s after its window was closed"
+game=""
+[ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+
+rms=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/heard.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
+[ -n "$rms" ] || fail "no sound was recorded"
+awk -v rms="$rms" 'BEGIN { exit !(rms > 0.001) }' || fail "the recorded sound is silence (RMS $rms)"
+echo "PASS: menu, new game by mouse, a step, pause and resume, closed with exit code 0; sound RMS $rms"
