@@ -55,8 +55,8 @@ wait_true() {
 
 # await_true SECONDS WHAT TEST...: the same, or the script fails naming WHAT.
 await_true() {
-    seconds=$1
+    limit=$1
     what=$2
     shift 2
-    wait_true "$seconds" "$@" || fail "the screen never showed $what within $seconds s"
+    wait_true "$limit" "$@" || fail "the screen never showed $what within $limit s"
 }

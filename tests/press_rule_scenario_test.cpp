@@ -1,0 +1,93 @@
+// Presses in the whole program on the headless backend: a press made on one
+// screen never acts on a later one, and an Escape in play always ends the
+// game. Each case runs a script twice, with and without the press, and
+// compares where the game ends up.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/shell.h"
+#include "game/game_values.h"
+#include "level/level_model.h"
+#include "mkdata/config_file.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// The menu stands by 3 s; the pointer goes into the bottom-left corner, then
+// (at the menu's double speed) onto "New game", and a click starts play: the
+// level's entry (its jingle, then the fade-in) runs from about 6.2 s, play
+// goes on from about 11 s.
+const std::string NewGame = "at 4500 mouse move -1000 1000\nat 4550 mouse move 30 -90\n"
+                            "at 4650 mouse down\nat 4700 mouse up\n";
+
+struct Outcome {
+    int32_t exitCode;
+    int32_t gamestate;
+    int32_t lives;
+    int32_t timeLeft;
+};
+
+Outcome RunScript(const std::string& script) {
+    TempFolder folder;
+    EXPECT_TRUE(WriteConfigFile("VivirAriveve.txt"));
+    plat::HeadlessOptions options;
+    // Enter near the end lets a game that a stale Tab paused go on, so
+    // that the run ends and shows the time lost.
+    options.scriptText = script + "at 19000 key down Return\nat 19100 key up Return\nat 20000 close\n";
+    plat::UseHeadlessBackend(options);
+    Outcome outcome{};
+    outcome.exitCode = RunQuarn(0);
+    plat::ShutDownBackend();
+    outcome.gamestate = game.gamestate;
+    outcome.lives = game.lives;
+    outcome.timeLeft = lm.timeLeft;
+    return outcome;
+}
+
+TEST(PressScenario, AStalePressDoesNothingOnALaterScreen) {
+    struct Case {
+        const char* name;
+        std::string press;
+    } cases[] = {
+        {"Tab tapped at the menu does not pause the next game", "at 3500 key down Tab\nat 3520 key up Tab\n"},
+        {"F2 tapped at the menu does not take the next life", "at 3500 key down F2\nat 3520 key up F2\n"},
+        {"F2 held and let go at the menu does not take the next life", "at 3000 key down F2\nat 3900 key up F2\n"},
+    };
+    const Outcome plain = RunScript(NewGame);
+    ASSERT_EQ(plain.gamestate, 8) << "the click on New game must start play";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome pressed = RunScript(c.press + NewGame);
+        EXPECT_EQ(pressed.gamestate, plain.gamestate);
+        EXPECT_EQ(pressed.lives, plain.lives);
+        EXPECT_EQ(pressed.timeLeft, plain.timeLeft);
+    }
+}
+
+TEST(PressScenario, AClickInPlayChoosesNothingOnTheMenuAfterTheGameIsOver) {
+    const std::string escape = "at 14000 key down Escape\nat 14020 key up Escape\n";
+    const Outcome plain = RunScript(NewGame + escape);
+    ASSERT_EQ(plain.gamestate, 3) << "Escape in play must end the game and bring back the menu";
+    const Outcome clicked = RunScript(NewGame + "at 13500 mouse down\nat 13530 mouse up\n" + escape);
+    EXPECT_EQ(clicked.gamestate, 3);
+    EXPECT_EQ(clicked.exitCode, 0);
+}
+
+TEST(PressScenario, EscapeInPlayEndsTheGame) {
+    struct Case {
+        const char* name;
+        std::string press;
+    } cases[] = {
+        {"a tap", "at 14000 key down Escape\nat 14010 key up Escape\n"},
+        {"held through the end of the fade-in", "at 9000 key down Escape\nat 12500 key up Escape\n"},
+    };
+    ASSERT_EQ(RunScript(NewGame).gamestate, 8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunScript(NewGame + c.press).gamestate, 3);
+    }
+}
+
+} // namespace
