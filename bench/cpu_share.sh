@@ -46,33 +46,19 @@ wait "$bare"
 cd "$work"
 DISPLAY="$display" SDL_AUDIODRIVER="${QUARN_CPU_AUDIO:-disk}" SDL_DISKAUDIOFILE=/dev/null ./quarn >/dev/null 2>&1 &
 game=$!
-menu_shown() { [ "$(field_brightness 200 50 400 100)" -gt 20 ] && ! in_play; }
-in_play() { set -- $(pixel 100 300); [ $# -eq 3 ] && green "$@"; }
 await_true 120 "the menu" menu_shown
 sleep 3
 menu_share=$(share "$game")
 
-for attempt in 1 2 3 4 5 6 7 8; do
-    x mousemove_relative -- -1000 1000 sleep 0.6 mousemove_relative -- 30 -90 sleep 0.4 \
-        mousedown 1 sleep 0.08 mouseup 1
-    wait_true 8 in_play && break
-done
+start_new_game || fail "no game started from the menu with the mouse"
 await_true 30 "play at full brightness" bright_field
 
 # The pause first: standing still in play, the enemy may end the game.
-for attempt in 1 2 3 4; do
-    x keydown Tab sleep 0.08 keyup Tab
-    wait_true 5 dim_field && break
-done
-await_true 5 "the pause screen" dim_field
+tap_until Tab dim_field || fail "Tab did not pause the game"
 sleep 1
 pause_share=$(share "$game")
 
-for attempt in 1 2 3 4; do
-    x keydown Return sleep 0.08 keyup Return
-    wait_true 5 bright_field && break
-done
-await_true 5 "play after the pause" bright_field
+tap_until Return bright_field || fail "Enter did not resume the game"
 play_share=$(share "$game")
 
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

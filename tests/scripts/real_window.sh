@@ -42,30 +42,17 @@ game=$!
 
 fail() {
     echo "FAIL: $*"
-    DISPLAY="$display" import -window root "$work/../quarn-window-failed.png" 2>/dev/null &&
+    DISPLAY="$display" import -window root /tmp/quarn-window-failed.png 2>/dev/null &&
         echo "(last screen: /tmp/quarn-window-failed.png)"
     exit 1
 }
 
-# The menu: its banner stands on the upper half of the screen once the
-# loading screen and the title have run.
-menu_shown() { [ "$(field_brightness 200 50 400 100)" -gt 20 ] && ! in_play; }
-in_play() { set -- $(pixel 100 300); [ $# -eq 3 ] && green "$@"; }
-
 # The player moves in the play field: a crop of it before and after.
 field_crop() { DISPLAY="$display" import -window root -crop 420x420+0+0 -depth 8 rgb:- 2>/dev/null | md5sum; }
 
+# The menu stands once the loading screen and the title have run.
 await_true 90 "the menu" menu_shown
-
-# A new game with the mouse: into the bottom-left corner, then onto "New
-# game"; a click, until the play field shows.
-started=no
-for attempt in 1 2 3 4 5 6 7 8; do
-    x mousemove_relative -- -1000 1000 sleep 0.6 mousemove_relative -- 30 -90 sleep 0.4 \
-        mousedown 1 sleep 0.08 mouseup 1
-    if wait_true 8 in_play; then started=yes; break; fi
-done
-[ "$started" = yes ] || fail "no game started from the menu with the mouse"
+start_new_game || fail "no game started from the menu with the mouse"
 # The level's opening fade ends with the field at full brightness.
 await_true 30 "the level at full brightness" bright_field
 
@@ -79,18 +66,8 @@ done
 [ "$moved" = yes ] || fail "the player did not move with the arrow keys"
 
 # Pause (Tab): the field dims; Enter: it comes back.
-paused=no
-for attempt in 1 2 3 4; do
-    x keydown Tab sleep 0.08 keyup Tab
-    if wait_true 5 dim_field; then paused=yes; break; fi
-done
-[ "$paused" = yes ] || fail "Tab did not pause the game"
-resumed=no
-for attempt in 1 2 3 4; do
-    x keydown Return sleep 0.08 keyup Return
-    if wait_true 5 bright_field; then resumed=yes; break; fi
-done
-[ "$resumed" = yes ] || fail "Enter did not resume the game"
+tap_until Tab dim_field || fail "Tab did not pause the game"
+tap_until Return bright_field || fail "Enter did not resume the game"
 
 DISPLAY="$display" wmctrl -c Quarn || fail "the window manager found no window named Quarn"
 code=""

@@ -41,6 +41,22 @@ green() { [ "$2" -gt $(($1 + 20)) ] && [ "$2" -gt $(($3 + 20)) ]; }
 bright_field() { [ "$(field_brightness 0 0 420 420)" -ge 80 ]; }
 dim_field() { [ "$(field_brightness 0 0 420 420)" -lt 50 ]; }
 
+# The play field's grass at the left, or the menu's banner on the upper half.
+in_play() { set -- $(pixel 100 300); [ $# -eq 3 ] && green "$@"; }
+menu_shown() { [ "$(field_brightness 200 50 400 100)" -gt 20 ] && ! in_play; }
+
+# A new game with the mouse: the pointer into the bottom-left corner, then
+# (at the menu's double speed) onto "New game", a click; again until the play
+# field shows. False when it never does.
+start_new_game() {
+    for attempt in 1 2 3 4 5 6 7 8; do
+        x mousemove_relative -- -1000 1000 sleep 0.6 mousemove_relative -- 30 -90 sleep 0.4 \
+            mousedown 1 sleep 0.08 mouseup 1
+        wait_true 8 in_play && return 0
+    done
+    return 1
+}
+
 # wait_true SECONDS TEST...: true as soon as TEST passes, false after SECONDS.
 wait_true() {
     tries=$(($1 * 2))
@@ -49,6 +65,18 @@ wait_true() {
         "$@" && return 0
         sleep 0.5
         tries=$((tries - 1))
+    done
+    return 1
+}
+
+# tap_until KEY TEST...: taps KEY until TEST passes (a few tries, 5 s each);
+# false when it never does.
+tap_until() {
+    key=$1
+    shift
+    for attempt in 1 2 3 4; do
+        x keydown "$key" sleep 0.08 keyup "$key"
+        wait_true 5 "$@" && return 0
     done
     return 1
 }
