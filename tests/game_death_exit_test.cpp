@@ -13,6 +13,7 @@
 #include "game_rules_fixture.h"
 #include "media/display.h"
 #include "platform/headless.h"
+#include "platform/platform.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -39,8 +40,14 @@ protected:
         lm.x = lm.y = 5;
     }
     void TearDown() override {
-        plat::headless::SetKey(0x3C, false);
+        ReleaseF2();
         RulesTest::TearDown();
+    }
+    // An F2 press is seen until the next frame is presented, so one is.
+    static void ReleaseF2() {
+        plat::headless::SetKey(0x3C, false);
+        static const std::vector<uint32_t> frame(plat::FrameWidth * plat::FrameHeight, 0);
+        plat::PresentFrame(frame.data());
     }
     static bool Rebuilt() { return lm.x == 1 && lm.y == 1 && !lm.levelStarted && lm.keyx == 100; }
 };
@@ -74,7 +81,7 @@ TEST_F(DeathAndExit, EachConditionCostsOneLifeAndRebuildsTheLevel) {
             game.lives = 2;
             d.make();
             CheckDeath();
-            plat::headless::SetKey(0x3C, false);
+            ReleaseF2();
             bool dies = !(ankh && d.ankhProtects);
             EXPECT_EQ(game.lives, dies ? 1 : 2);
             EXPECT_EQ(Rebuilt(), dies);
@@ -93,13 +100,13 @@ TEST_F(DeathAndExit, TheOpenExitSparesEveryCondition) {
         game.lives = 2;
         d.make();
         CheckDeath();
-        plat::headless::SetKey(0x3C, false);
+        ReleaseF2();
         EXPECT_EQ(game.lives, 2);
         EXPECT_EQ(lm.x, 5);
         lm.exitOpen = false;
         d.make();
         CheckDeath();
-        plat::headless::SetKey(0x3C, false);
+        ReleaseF2();
         EXPECT_EQ(game.lives, 1); // closed, the exit is only a cell
     }
 }
