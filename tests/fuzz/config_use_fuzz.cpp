@@ -115,10 +115,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     for (const CatalogueEntry& entry : imageCatalogue) {
         LoadCatalogueEntry(entry);
     }
-    char folder[] = "/tmp/quarn-config-use-XXXXXX";
+    static char folder[] = "/tmp/quarn-config-use-XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0) {
         std::abort();
     }
+    std::atexit([] {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    });
     display.drawingEnabled = false;
     return 0;
 }
