@@ -2,6 +2,7 @@
 // the open exit's exception, the game over with the record, the extra life,
 // the time bonus, the progress file and the hand-off to the ending.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -189,10 +190,13 @@ TEST_F(DeathAndExit, OneExtraLifePerFrame) {
 
 TEST_F(DeathAndExit, TheOpenExitPaysTheTimeAndMovesOn) {
     struct Case {
-        int32_t timeLeft, bonus;
+        int32_t timeLeft, timeBonus, score;
         int progressBefore, progressAfter;
     };
-    for (Case c : {Case{100, 1000, 2, 3}, Case{0, 0, 9, 9}, Case{-1, 0, 3, 3}}) {
+    constexpr int32_t Most = std::numeric_limits<int32_t>::max(), Least = std::numeric_limits<int32_t>::min();
+    // A bonus beyond 32 bits stops the score at its limit.
+    for (Case c : {Case{100, 10, 1500, 2, 3}, Case{0, 10, 500, 9, 9}, Case{-1, 10, 500, 3, 3},
+                   Case{600, 2000000000, Most, 2, 3}, Case{600, -2000000000, Least, 2, 3}}) {
         SCOPED_TRACE(c.timeLeft);
         TempFolder folder;
         TempFolder::Write("progress.dat", std::string(1, static_cast<char>(c.progressBefore)));
@@ -206,8 +210,9 @@ TEST_F(DeathAndExit, TheOpenExitPaysTheTimeAndMovesOn) {
         lm.x = lm.y = 5;
         lm.exitOpen = true;
         lm.timeLeft = c.timeLeft;
+        config.timeBonus = c.timeBonus;
         Frame({ScanRight});
-        EXPECT_EQ(game.score, 500 + c.bonus);
+        EXPECT_EQ(game.score, c.score);
         EXPECT_EQ(game.level, 3);
         EXPECT_EQ(game.lastLevelPlayed, 2);
         EXPECT_EQ(game.gamestate, StateLevelNext);

@@ -1,6 +1,7 @@
 // The player's walk: what blocks, what opens on the way, diagonal steps, the
 // grid's edge, the walk animation, pause and save, and positional sound.
 #include <functional>
+#include <limits>
 
 #include "game/movement.h"
 #include "game/positional_sound.h"
@@ -193,6 +194,22 @@ TEST_F(Movement, PositionalSoundFollowsThePlayersCell) {
         EXPECT_EQ(play->pan, c.pan) << c.x << "," << c.y;
         EXPECT_EQ(play->level, c.level) << c.x << "," << c.y;
     }
+}
+
+// Placements that only 64 bits can hold are out of range like any other:
+// the sound keeps the pan and volume it had.
+TEST_F(Movement, HugePlacementsLeaveThePanAndVolumeAsTheyWere) {
+    lm.x = 19, lm.y = 1;
+    PlayPositional(sounds[SndGate]);
+    config.panPerColumn = config.panOffset = std::numeric_limits<int32_t>::max();
+    config.volumeBase = std::numeric_limits<int32_t>::min();
+    config.volumeDivisor = 1;
+    soundLog.Clear();
+    PlayPositional(sounds[SndGate]);
+    const SoundEvent* play = LastPlay(SndGate);
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->pan, 9000);
+    EXPECT_EQ(play->level, 91);
 }
 
 } // namespace

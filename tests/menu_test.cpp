@@ -2,6 +2,8 @@
 // animations and the two stretched transitions.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/state_machine.h"
 #include "assets/config.h"
 #include "assets/images.h"
@@ -134,6 +136,9 @@ TEST_F(Menu, TheTransitionsRunOnlyWithStretchingAndStopByTheirTopEdge) {
         {20, 3, true, 101, 100, 0}, // empty, then inverted, long before the top passes 300
         {0, 0, true, 300, 300, 0x707070},
         {4, 3, false, 0, 0, 0},
+        // A step no 32-bit edge can take: nothing fits the screen after the
+        // first frame, and the top edge alone decides when each one ends.
+        {std::numeric_limits<int32_t>::min(), 3, true, 101, 100, 0},
     };
     Fill(snapshotImage, 800, 600, 0x00C0C0);
     for (const Case& k : cases) {

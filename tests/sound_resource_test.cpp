@@ -82,9 +82,13 @@ TEST_F(ResourceSoundTest, BlockingWaitsItsLengthOnTheClockAndTheOthersDoNot) {
         SoundMode mode;
         uint32_t waitedMs;
     };
+    // Eight thousand samples at a rate of 1 would be over two hours: such a
+    // header is broken, and the sound is not played at all.
+    TempFolder::Write("Quarn/Slow.wav",
+                      Riff("WAVE", {Chunk("fmt ", Format(1, 1, 1, 8)), Chunk("data", std::string(8000, '\x90'))}));
     for (Case c : {Case{"Short", SoundMode::Blocking, 100}, Case{"Long", SoundMode::Blocking, 1000},
                    Case{"Long", SoundMode::Background, 0}, Case{"Long", SoundMode::Looping, 0},
-                   Case{"Missing", SoundMode::Blocking, 0}}) {
+                   Case{"Missing", SoundMode::Blocking, 0}, Case{"Slow", SoundMode::Blocking, 0}}) {
         const uint32_t before = plat::TickCount();
         PlayResourceSound(c.name, c.mode);
         EXPECT_EQ(plat::TickCount() - before, c.waitedMs) << c.name;

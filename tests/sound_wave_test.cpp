@@ -99,6 +99,8 @@ TEST(ResourceWave, DecodesEveryPcmSizeAndChannelCountToStereo) {
         {"24-bit mono keeps the top 16 bits", Format(1, 1, 48000, 24), std::string("\x55\x34\x12", 3), {0x1234, 0x1234}},
         {"32-bit stereo", Format(1, 2, 48000, 32), Le(0x7FFF0000, 4) + Le(0x80000000, 4), {32767, -32768}},
         {"three channels: the first two", Format(1, 3, 8000, 8), "\xC0\x40\x80", {16384, -16384}},
+        {"the lowest rate played", Format(1, 1, 4000, 8), "\x80", {0, 0}},
+        {"the highest rate played", Format(1, 1, 96000, 8), "\x80", {0, 0}},
         {"a last frame cut short is left out", Format(1, 2, 8000, 16), Le(5, 2) + Le(6, 2) + Le(7, 2), {5, 6}},
         {"extensible PCM", extensible, Le(7, 2) + Le(8, 2), {7, 8}},
     };
@@ -121,6 +123,10 @@ TEST(ResourceWave, RefusesWhatItCannotPlay) {
         Riff("WAVE", {Chunk("fmt ", Format(1, 1, 8000, 12)), data}),
         Riff("WAVE", {Chunk("fmt ", Format(1, 0, 8000, 8)), data}),
         Riff("WAVE", {Chunk("fmt ", Format(1, 1, 0, 8)), data}),
+        // rates no sound card plays: a header that is broken
+        Riff("WAVE", {Chunk("fmt ", Format(1, 1, 1, 8)), data}),
+        Riff("WAVE", {Chunk("fmt ", Format(1, 1, 3999, 8)), data}),
+        Riff("WAVE", {Chunk("fmt ", Format(1, 1, 96001, 8)), data}),
         Riff("WAVE", {Chunk("fmt ", Format(1, 1, 8000, 8).substr(0, 12)), data}),
     };
     for (const std::string& bytes : cases) {

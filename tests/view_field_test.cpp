@@ -2,6 +2,7 @@
 // lands on which cell, in which order, and when.
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "view/field_renderer.h"
@@ -43,6 +44,25 @@ TEST_F(FieldRenderer, ResetLevelDrawsFloorInsideAWallRingEndingAt420) {
     // Nothing of the field beyond x or y 420 (the panel's counters start at y 450).
     for (int y = 0; y < 450; ++y)
         for (int x = (y < 420 ? 420 : 0); x < 450; ++x) ASSERT_EQ(At(Back(), x, y), 0u) << x << "," << y;
+}
+
+// A configured pair beyond the sheet, near it or far past 32-bit pixels,
+// draws nothing at all; the cells with sane pairs draw as ever.
+TEST_F(FieldRenderer, AWallTileOutsideTheSheetDrawsNothing) {
+    const TilePair outside[] = {
+        {tile_layout::SheetColumns, 0}, {0, tile_layout::SheetRows}, {-1, 0}, {200000000, 0}, {0, -200000000},
+        {204522253, 0}, // 21 x column + 1 is 18 past 2^32: wrapped, it would land inside the sheet
+        {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()},
+    };
+    tilesource = presentation.tileSources[0];
+    for (TilePair wall : outside) {
+        config.wallTile = wall;
+        FillSurface(Back(), 0);
+        DrawPlayFieldStill();
+        EXPECT_EQ(CellCentre(Back(), 0, 0), 0u) << wall.col << "," << wall.row;
+        EXPECT_EQ(CellCentre(Back(), 20 * 20, 20 * 7), 0u) << wall.col << "," << wall.row;
+        EXPECT_EQ(CellCentre(Back(), 20 * 5, 20 * 5), TileColour(config.floorTile)) << wall.col << "," << wall.row;
+    }
 }
 
 // What one cell shows: the tiles drawn at it, in order, and the strip on top.

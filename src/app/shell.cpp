@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "app/state_machine.h"
 #include "assets/loading_screen.h"
+#include "media/display.h"
 
 ShellState shell;
 
@@ -31,6 +32,7 @@ int32_t RunQuarn(uint8_t startLevel) {
     if (!plat::CreateMainWindow("Quarn", WindowProc)) {
         return 0;
     }
+    ShowProgramIcon();
     StartUp();
     if (startLevel != 0 && !shell.missingFileError && !shell.displayModeError) {
         LoadingScreen();

@@ -133,16 +133,14 @@ void GrowFromCentre(ImageSurface& image) {
     if (!stretchEffects) {
         return;
     }
-    Rect area{400, 300, 400, 300};
-    for (int32_t frame = 0; frame < MaxTransitionFrames && area.top > 0; ++frame) {
+    const Rect centre{400, 300, 400, 300};
+    Rect area = centre;
+    for (int32_t frame = 1; frame <= MaxTransitionFrames && area.top > 0; ++frame) {
         BeginFrame();
         ClearBackBuffer();
         StretchToBackBuffer(area, image.surface, WholeScreen, true);
         EndFrame();
         Present();
-        area.left -= config.zoomStepX;
-        area.right += config.zoomStepX;
-        area.top -= config.zoomStepY;
-        area.bottom += config.zoomStepY;
+        area = InsetRect(centre, -int64_t{frame} * config.zoomStepX, -int64_t{frame} * config.zoomStepY);
     }
 }

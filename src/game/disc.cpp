@@ -26,11 +26,11 @@ void TakeDisc() {
     Delay(2000);
     switch (RollDisc()) {
     case DiscPoints:
-        game.score += DiscScore;
+        AddScore(DiscScore);
         sounds[SndMoney].Play();
         break;
     case DiscPenalty:
-        game.score -= DiscScore;
+        AddScore(-DiscScore);
         sounds[SndPulse].Play();
         if (game.score < 0) {
             game.score = 0;

@@ -1,3 +1,7 @@
 #include "game/game_values.h"
 
+#include "media/saturate.h"
+
 GameValues game;
+
+void AddScore(int64_t points) { game.score = Saturate32(int64_t{game.score} + points); }

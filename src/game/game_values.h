@@ -25,3 +25,7 @@ struct GameValues {
 };
 
 extern GameValues game;
+
+// Adds points (or takes them away) in 64 bits: a score that a configuration's
+// huge values would carry past 32 bits stops at the limit.
+void AddScore(int64_t points);

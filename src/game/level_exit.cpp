@@ -50,7 +50,7 @@ void ExitLevel() {
     // A timer that ran out while the player stood on the exit pays nothing
     // rather than taking points away.
     if (lm.timeLeft > 0) {
-        game.score += lm.timeLeft * config.timeBonus;
+        AddScore(int64_t{lm.timeLeft} * config.timeBonus);
     }
     PushStatusMessage(MsgExitingLevel);
     presentation.exitLevelSequence();

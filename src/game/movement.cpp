@@ -14,7 +14,7 @@ namespace {
 
 void OpenLock() {
     PlayPositional(sounds[SndDoor]);
-    game.score += config.keyScore;
+    AddScore(config.keyScore);
     PushStatusMessage(MsgLockOpened);
 }
 

@@ -15,7 +15,7 @@ void TakeKey() {
     lm.haveKey = true;
     lm.keyx = lm.keyy = NoPlace;
     PlayPositional(sounds[SndKey]);
-    game.score += config.keyScore;
+    AddScore(config.keyScore);
     PushStatusMessage(MsgGotKey);
 }
 
@@ -27,7 +27,7 @@ void TakeGem() {
         PlayResourceSound("gem", SoundMode::Background);
     }
     fielddrawer();
-    game.score += config.gemScore;
+    AddScore(config.gemScore);
     if (lastLevel) {
         FirstEruption();
     } else {
@@ -58,7 +58,7 @@ void PressButton() {
 void TakeKeycard() {
     lm.keyx2 = lm.keyy2 = NoPlace;
     lm.haveKey2 = true;
-    game.score += config.keyScore;
+    AddScore(config.keyScore);
     PlayPositional(sounds[SndKey]);
     PushStatusMessage(MsgGotKeycard);
 }

@@ -15,6 +15,7 @@
 #include "level/level_model.h"
 #include "media/display.h"
 #include "media/input.h"
+#include "media/saturate.h"
 #include "media/sound.h"
 #include "platform/platform.h"
 
@@ -57,7 +58,7 @@ void ExtraLife() {
     if (game.score >= game.nextLifeScore) {
         sounds[SndMush].Play();
         PushStatusMessage(MsgExtraLife);
-        game.nextLifeScore += ExtraLifeEvery;
+        game.nextLifeScore = Saturate32(int64_t{game.nextLifeScore} + ExtraLifeEvery);
         game.lives += 1;
     }
 }

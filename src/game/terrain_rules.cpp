@@ -16,7 +16,7 @@ void ClearCell() { SetTerrain(lm.x, lm.y, Floor); }
 void TakeCoin(int32_t value, int32_t message) {
     ClearCell();
     PlayPannedByColumn(sounds[SndMoney]);
-    game.score += value;
+    AddScore(value);
     PushStatusMessage(message);
 }
 
@@ -27,6 +27,9 @@ void Push(int32_t dx, int32_t dy) {
         lm.y += dy;
     }
 }
+
+// The protection's end is computed wide: any configured length is safe.
+bool ProtectionOver(int32_t start, int32_t frames) { return lm.timeLeft <= int64_t{start} - frames; }
 
 } // namespace
 
@@ -54,7 +57,7 @@ void TerrainRulesUpToAnkh() {
     if (PlayerOn(Scroll) && !lm.haveScroll) {
         lm.haveScroll = true;
         ClearCell();
-        game.score += config.keyScore;
+        AddScore(config.keyScore);
         PlayPositional(sounds[SndKey]);
         PushStatusMessage(MsgGotScroll);
     }
@@ -62,7 +65,7 @@ void TerrainRulesUpToAnkh() {
         ClearCell();
         lm.haveBoot = true;
         PlayPositional(sounds[SndKey]);
-        game.score += config.bootScore;
+        AddScore(config.bootScore);
         PushStatusMessage(MsgGotBoot);
     }
     if (PlayerOn(Ankh)) {
@@ -70,7 +73,7 @@ void TerrainRulesUpToAnkh() {
         ClearCell();
         lm.ankhStart = lm.timeLeft;
         PlayPositional(sounds[SndAnkh]);
-        game.score += config.ankhScore;
+        AddScore(config.ankhScore);
         PushStatusMessage(MsgGotAnkh);
     }
 }
@@ -92,7 +95,7 @@ void TerrainRulesFromArrows() {
         lm.ringActive = true;
         ClearCell();
         lm.ringStart = lm.timeLeft;
-        game.score += config.ringScore;
+        AddScore(config.ringScore);
         PlayPositional(sounds[SndAnkh]);
         PushStatusMessage(MsgGotRing);
     }
@@ -107,7 +110,7 @@ void TerrainRules() {
 }
 
 void AnkhExpiry() {
-    if (lm.timeLeft <= lm.ankhStart - config.ankhFrames) {
+    if (ProtectionOver(lm.ankhStart, config.ankhFrames)) {
         lm.ankhActive = false;
         sounds[SndAlert].Play();
         PushStatusMessage(MsgAnkhWoreOff);
@@ -115,7 +118,7 @@ void AnkhExpiry() {
 }
 
 void RingExpiry() {
-    if (lm.timeLeft <= lm.ringStart - config.ringFrames) {
+    if (ProtectionOver(lm.ringStart, config.ringFrames)) {
         lm.ringActive = false;
         sounds[SndAlert].Play();
         PushStatusMessage(MsgRingWoreOff);

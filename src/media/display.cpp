@@ -39,6 +39,13 @@ bool LoadBitmapResource(const std::string& bitmapName, const std::string& librar
     return plat::ReadResource(library, bitmapName, ".bmp", bytes) && DecodeBitmap(bytes.data(), bytes.size(), out);
 }
 
+void ShowProgramIcon() {
+    Surface icon;
+    if (LoadBitmapResource("Icon", "", icon)) {
+        plat::SetWindowIcon(icon.width, icon.height, icon.pixels.data());
+    }
+}
+
 bool ImageSurface::Load(const std::string& bitmapName, const std::string& library, int32_t) {
     if (loaded) {
         return true;

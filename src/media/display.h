@@ -46,6 +46,10 @@ extern bool stretchEffects;
 // missing or not a bitmap.
 bool LoadBitmapResource(const std::string& bitmapName, const std::string& library, Surface& out);
 
+// Gives the window the program's "Icon" bitmap; a missing or broken one
+// leaves the system's icon.
+void ShowProgramIcon();
+
 // A picture loaded once from a bitmap of a resource container.
 class ImageSurface {
 public:

@@ -10,3 +10,8 @@
 // shown. The loading screen, the menu and the end of the final level close
 // this way.
 void ShrinkPicture(const Surface& picture, int32_t stepX, int32_t stepY, void (*overlay)() = nullptr);
+
+// `from` with each side moved inward by (dx, dy), or outward for negative
+// amounts. The zoom effects compute their steps wide and place the rectangle
+// here, so any configured step is safe.
+Rect InsetRect(const Rect& from, int64_t dx, int64_t dy);

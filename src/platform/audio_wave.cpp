@@ -8,6 +8,10 @@ namespace {
 
 constexpr uint16_t FormatPcm = 1;
 constexpr uint16_t FormatExtensible = 0xFFFE;
+// The rates a sound card plays. Outside them a header is broken: a rate of
+// 1 would make a blocking sound of a few kilobytes wait for hours.
+constexpr uint32_t LowestRate = 4000;
+constexpr uint32_t HighestRate = 96000;
 
 uint32_t Read32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
@@ -35,7 +39,8 @@ bool ReadFormat(std::span<const uint8_t> chunk, Format& format) {
     if (format.tag == FormatExtensible && chunk.size() >= 26) {
         format.tag = Read16(&chunk[24]);
     }
-    return format.tag == FormatPcm && format.channels > 0 && format.rate > 0 &&
+    return format.tag == FormatPcm && format.channels > 0 && format.rate >= LowestRate &&
+           format.rate <= HighestRate &&
            (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
 }
 

@@ -23,6 +23,7 @@ public:
     virtual bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) = 0;
     virtual void PresentFrame(const uint32_t* pixels) = 0;
     virtual void ShowPointer(bool show) = 0;
+    virtual void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels) = 0;
 
     virtual void ReadKeys(uint8_t keys[256]) = 0;
     virtual void ReadMouse(MouseReading& reading) = 0;

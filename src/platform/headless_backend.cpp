@@ -65,6 +65,7 @@ public:
         Advance(RefreshMicros);
     }
     void ShowPointer(bool) override {}
+    void SetWindowIcon(int32_t, int32_t, const uint32_t*) override {}
 
     void ReadKeys(uint8_t keys[256]) override {
         Advance(1000);

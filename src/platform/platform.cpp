@@ -145,6 +145,9 @@ bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) {
 }
 void PresentFrame(const uint32_t* pixels) { Current().PresentFrame(pixels); }
 void ShowPointer(bool show) { Current().ShowPointer(show); }
+void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels) {
+    Current().SetWindowIcon(width, height, pixels);
+}
 
 void ReadKeys(uint8_t keys[256]) { Current().ReadKeys(keys); }
 void ReadMouse(MouseReading& reading) { Current().ReadMouse(reading); }

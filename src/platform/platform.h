@@ -78,6 +78,8 @@ bool SetDisplayMode(int32_t width, int32_t height, int32_t bits);
 // 60 Hz refresh. Never waits forever.
 void PresentFrame(const uint32_t* pixels);
 void ShowPointer(bool show);
+// The window's icon: width x height 0x00RRGGBB pixels, black transparent.
+void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels);
 
 // ---- input ----------------------------------------------------------------
 //

@@ -55,7 +55,6 @@ public:
             return false;
         }
         fullScreen_ = true;
-        SetIcon();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -128,6 +127,16 @@ public:
     }
 
     void ShowPointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+    // Black is transparent, as in every picture of the game.
+    void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels) override {
+        if (!window_) return;
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
+                                                               width * 4, SDL_PIXELFORMAT_RGB888);
+        if (!icon) return;
+        SDL_SetColorKey(icon, SDL_TRUE, 0);
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
 
     void ReadKeys(uint8_t keys[256]) override {
         YieldForInput();
@@ -145,18 +154,6 @@ public:
     }
 
 private:
-
-    // The program's icon resource, black transparent as in every picture.
-    void SetIcon() {
-        std::vector<uint8_t> bytes;
-        if (!ReadResource("", "Icon", ".bmp", bytes)) return;
-        SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        if (!icon) return;
-        SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 0, 0));
-        SDL_SetWindowIcon(window_, icon);
-        SDL_FreeSurface(icon);
-    }
-
     // A vsync'd present has waited for the refresh already; otherwise the
     // time left to the next one is slept.
     void SleepUntilRefresh() {

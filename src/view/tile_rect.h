@@ -4,12 +4,15 @@
 
 #include <cstdint>
 
+#include "media/saturate.h"
 #include "media/surface.h"
 
 constexpr int32_t TileSize = 20;
 constexpr int32_t TilePitch = 21;
 
+// Computed wide: a pair too far out for 32-bit pixels gets edges at the
+// limits, a rectangle no picture contains, so it draws nothing.
 inline Rect TileRect(int32_t col, int32_t row) {
-    const int32_t left = TilePitch * col + 1, top = TilePitch * row + 1;
-    return Rect{left, top, left + TileSize, top + TileSize};
+    const int64_t left = int64_t{TilePitch} * col + 1, top = int64_t{TilePitch} * row + 1;
+    return Rect{Saturate32(left), Saturate32(top), Saturate32(left + TileSize), Saturate32(top + TileSize)};
 }

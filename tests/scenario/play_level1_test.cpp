@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <regex>
 #include <string>
 
 #include "app/shell.h"
@@ -24,7 +26,7 @@ namespace {
 class PlayScenario : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
+        WriteConfiguration();
         plat::UseHeadlessBackend(plat::HeadlessOptions{});
         ASSERT_TRUE(plat::CreateMainWindow("Quarn", WindowProc));
         StartUp();
@@ -37,6 +39,7 @@ protected:
         ShutDown();
         plat::ShutDownBackend();
     }
+    virtual void WriteConfiguration() { ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt")); }
 
     // One pass of the frame loop: at most one message, then one step.
     static void Pass() {
@@ -120,6 +123,35 @@ TEST_F(PlayScenario, WalkingIntoTheEnemyUntilTheGameIsOver) {
     ASSERT_TRUE(HoldUntil({}, [] { return game.gamestate == StateMainMenu; }, 10));
     Pass();
     EXPECT_EQ(game.lives, 2);
+}
+
+// The configuration of a careless edit: the wall's tile pair far outside
+// every sheet and a time bonus no 32-bit score can hold. The level plays as
+// ever and the exit leaves the score at its limit.
+class PlayWithWildConfiguration : public PlayScenario {
+protected:
+    void WriteConfiguration() override {
+        PlayScenario::WriteConfiguration();
+        std::string text = TempFolder::Read("VivirAriveve.txt");
+        text = std::regex_replace(text, std::regex("wallTile +5 0"), "wallTile 200000000 0");
+        text = std::regex_replace(text, std::regex("timeBonus +10"), "timeBonus 2000000000");
+        TempFolder::Write("VivirAriveve.txt", text);
+    }
+};
+
+TEST_F(PlayWithWildConfiguration, LevelOneStillPlaysToItsExit) {
+    ASSERT_EQ(config.wallTile, (TilePair{200000000, 0}));
+    ASSERT_EQ(config.timeBonus, 2000000000);
+    ASSERT_TRUE(HoldUntil({}, [] { return game.gamestate == StatePlaying && lm.levelStarted; }));
+    ASSERT_TRUE(HoldUntil({ScanRight, ScanDown}, [] { return PlayingAt(5, 5); }));
+    ASSERT_TRUE(HoldUntil({ScanRight}, [] { return lm.exitOpen; }));
+    ASSERT_TRUE(HoldUntil({ScanLeft, ScanUp}, [] { return PlayingAt(1, 1); }));
+    Hold({});
+    Pass();
+    EXPECT_EQ(game.score, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(game.level, 2);
+    ASSERT_TRUE(HoldUntil({}, [] { return game.gamestate == StatePlaying && lm.levelStarted; }, 10));
+    EXPECT_EQ(lm.doorx, 200);
 }
 
 } // namespace
