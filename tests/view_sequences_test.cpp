@@ -99,8 +99,7 @@ protected:
         for (int p = 0; p < 13; ++p) MakeFilled(helpPages[p], 800, 600, HelpColour(p));
         MakeFilled(creditsImage, 800, 600, CreditsColour);
         for (SoundBuffer& sound : sounds) sound = SoundBuffer{};
-        ResetSpin();
-        spin.captionLevel = 255;
+        spin = SpinStart;
     }
 };
 
