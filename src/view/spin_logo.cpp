@@ -4,7 +4,7 @@
 
 #include "media/texture.h"
 
-SpinState spin = {SpinPi, 300, 0, 0, {0.0, 0.0, 0.0, 0.0}, false, 255};
+SpinState spin = SpinStart;
 
 namespace {
 
@@ -44,14 +44,9 @@ void ColourCorners() {
 } // namespace
 
 void ResetSpin() {
-    spin.spinDone = false;
-    spin.spinPhase = 0;
-    spin.spinFrame = 0;
-    for (double& level : spin.cornerLevel) {
-        level = 0.0;
-    }
-    spin.spinAngle = SpinPi;
-    spin.spinRadius = 300;
+    const int32_t caption = spin.captionLevel;
+    spin = SpinStart;
+    spin.captionLevel = caption;
 }
 
 void SpinLogo() {

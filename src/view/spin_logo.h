@@ -20,6 +20,9 @@ struct SpinState {
     int32_t captionLevel;  // blue of the title caption; never reset
 };
 
+// The values the program starts with.
+constexpr SpinState SpinStart = {SpinPi, 300, 0, 0, {0.0, 0.0, 0.0, 0.0}, false, 255};
+
 extern SpinState spin;
 
 // Everything but the caption back to the start: the game over spins from
