@@ -10,6 +10,7 @@
 #include "media/input.h"
 #include "media/sound.h"
 #include "media/timing.h"
+#include "support/enter_presses.h"
 #include "support/temp_folder.h"
 #include "view/ending_sequence.h"
 #include "view/game_over_sequence.h"
@@ -253,11 +254,7 @@ TEST_F(Sequences, GameOverSlowsDieWavEachFrameUntilItEndsOrAKeyCutsItShort) {
 TEST_F(Sequences, EndingFallsPlaysTheStripAndTurnsOnePagePerPress) {
     // Enter is held from before the pages until 30 s (page 1 turns once on
     // its release), then pressed once for each of pages 2 to 5.
-    std::string script = "at 0 key down Return\nat 30000 key up Return\n";
-    for (int k = 1; k <= 4; ++k)
-        script += "at " + std::to_string(30000 + 100 * k) + " key down Return\nat " +
-                  std::to_string(30050 + 100 * k) + " key up Return\n";
-    Restart(script, true);
+    Restart("at 0 key down Return\nat 30000 key up Return\n" + EnterPresses(30100, 100, 4, 50), true);
     tilesource = RecordTile;
     lm.x = 5, lm.y = 19;
     const int px = 100;
@@ -353,12 +350,7 @@ TEST_F(Sequences, CreditsWriteABeatenRecordShowUntilEnterAndBuildLevelOne) {
 TEST_F(Sequences, HelpTurnsOnePagePerPressAndLeavesTheFourteenthPressAlone) {
     // Enter is held as the help opens, then pressed twelve times; the
     // fourteenth press comes after the last page.
-    std::string script = "at 0 key down Return\nat 500 key up Return\n";
-    for (int k = 1; k <= 12; ++k)
-        script += "at " + std::to_string(500 + 100 * k) + " key down Return\nat " +
-                  std::to_string(550 + 100 * k) + " key up Return\n";
-    script += "at 3000 key down Return\nat 3050 key up Return\n";
-    Restart(script, true);
+    Restart(EnterPresses(0, 0, 1, 500) + EnterPresses(600, 100, 12, 50) + EnterPresses(3000, 0, 1, 50), true);
     HelpScreens();
     EXPECT_LT(plat::TickCount(), 3000u);
     ASSERT_EQ(Frames().size(), 13u);

@@ -9,6 +9,7 @@
 #include "media/sound.h"
 #include "platform/headless.h"
 #include "sequences_program.h"
+#include "../support/enter_presses.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ TEST_F(SequenceScenario, TheLastExitRunsTheEndingAndTheCreditsThenTheMenu) {
     // Enter goes down as the exit is taken and stays down until well into the
     // first page (it turns that page only), then one press for each other
     // page and one, long after, for the credits.
-    std::string script = "at 60000 key up Return\n";
-    for (int k = 1; k <= 4; ++k)
-        script += "at " + std::to_string(60000 + 500 * k) + " key down Return\nat " +
-                  std::to_string(60100 + 500 * k) + " key up Return\n";
-    script += "at 75000 key down Return\nat 75100 key up Return\n";
-    Start(script);
+    Start("at 60000 key up Return\n" + EnterPresses(60500, 500, 4, 100) + EnterPresses(75000, 0, 1, 100));
     TempFolder::Write("record.dat", "5000");
     LoadingScreen();
     StartGameAtLevel(151);

@@ -5,6 +5,7 @@
 #include "media/sound.h"
 #include "platform/headless.h"
 #include "sequences_program.h"
+#include "../support/enter_presses.h"
 
 namespace {
 
@@ -12,12 +13,7 @@ using namespace sequences_program;
 
 TEST_F(SequenceScenario, HelpFromTheMenuTakesThirteenPressesAndReturnsToTheMenu) {
     // The menu is up at about 6.2 s. The first press is held for a second.
-    std::string script = "at 8000 key down Return\nat 9000 key up Return\n";
-    for (int k = 1; k <= 12; ++k)
-        script += "at " + std::to_string(9000 + 200 * k) + " key down Return\nat " +
-                  std::to_string(9100 + 200 * k) + " key up Return\n";
-    script += "at 15000 key down Return\nat 15100 key up Return\n";
-    Start(script);
+    Start(EnterPresses(8000, 0, 1, 1000) + EnterPresses(9200, 200, 12, 100) + EnterPresses(15000, 0, 1, 100));
     LoadingScreen();
     game.gamestate = StateMenuZoomIn;
     ASSERT_TRUE(PassUntil([] { return game.gamestate == StateMainMenu; }));
