@@ -15,7 +15,8 @@ constexpr uint32_t FadeStepMs = 4;
 uint32_t Blue(int32_t level) { return static_cast<uint32_t>(level) & 0xFF; }
 
 void SpinningTitle() {
-    spin.spinPhase = 0;
+    // The title runs once, from the values the program starts with.
+    spin = SpinStart;
     PlayResourceSound("BGM", SoundMode::Background);
     while (!spin.spinDone) {
         BeginFrame();

@@ -18,7 +18,6 @@
 #include "media/sound_log.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "view/spin_logo.h"
 #include "../support/temp_folder.h"
 
 namespace sequences_program {
@@ -48,8 +47,6 @@ protected:
         });
         ASSERT_TRUE(plat::CreateMainWindow("Quarn", WindowProc));
         StartUp();
-        // As a new program would have it.
-        spin = SpinStart;
         soundLog.Clear();
     }
 
