@@ -1,13 +1,14 @@
-// The final level left through its exit: the ending with its five pages,
-// the credits after the record is written, level 1 built, then the menu.
+// The final level played to its exit by the solver's solution: the ending
+// with its five pages, the credits after the record is written, level 1
+// built, then the menu.
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "assets/loading_screen.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
-#include "media/input.h"
 #include "media/sound.h"
-#include "platform/headless.h"
 #include "sequences_program.h"
 #include "../support/enter_presses.h"
 
@@ -17,27 +18,41 @@ using namespace sequences_program;
 
 bool Played(const SoundEvent& e, SoundCall call, SoundId sound) { return e.call == call && e.sound == sound; }
 
+// The solver's input script for level 151, written into `folder` ("" when
+// it cannot be made).
+std::string SolutionOf151(const std::filesystem::path& folder) {
+    const std::filesystem::path solver = std::filesystem::path(QUARN_HEADLESS).parent_path() / "quarn-solve";
+    const std::string command =
+        solver.string() + " --game " + QUARN_GAME_DIR + " --scripts " + folder.string() + " 151 > /dev/null";
+    if (std::system(command.c_str()) != 0) return "";
+    return TempFolder::Read((folder / "level_151.txt").string());
+}
+
+// The time of the script's last event.
+uint32_t LastEventMs(const std::string& script) {
+    const size_t at = script.rfind("\nat ");
+    return at == std::string::npos ? 0 : static_cast<uint32_t>(std::strtoul(script.c_str() + at + 4, nullptr, 10));
+}
+
 TEST_F(SequenceScenario, TheLastExitRunsTheEndingAndTheCreditsThenTheMenu) {
-    // Enter goes down as the exit is taken and stays down until well into the
+    const std::string solution = SolutionOf151(folder_.Path());
+    ASSERT_FALSE(solution.empty());
+    // Enter goes down after the last move and stays down until well into the
     // first page (it turns that page only), then one press for each other
     // page and one, long after, for the credits.
-    Start("at 60000 key up Return\n" + EnterPresses(60500, 500, 4, 100) + EnterPresses(75000, 0, 1, 100));
+    const uint32_t lastMove = LastEventMs(solution);
+    ASSERT_GT(lastMove, 0u);
+    ASSERT_LT(lastMove, 20000u);
+    Start(solution + EnterPresses(lastMove + 1, 0, 1, 60000 - (lastMove + 1)) + EnterPresses(60500, 500, 4, 100) +
+          EnterPresses(75000, 0, 1, 100));
     TempFolder::Write("record.dat", "5000");
-    LoadingScreen();
-    StartGameAtLevel(151);
-    ASSERT_TRUE(PassUntil([] { return game.gamestate == StatePlaying && lm.levelStarted; }));
     BuildLevel(1);
     const LevelModel levelOne = lm;
-    BuildLevel(151);
-    ASSERT_NE(std::memcmp(lm.terrain, levelOne.terrain, sizeof lm.terrain), 0);
-    lm.levelStarted = true;
-    lm.exitOpen = true;
-    lm.x = lm.outx / CellSize;
-    lm.y = lm.outy / CellSize;
-    game.score = 6030;
-    soundLog.Clear();
-    plat::headless::SetKey(ScanReturn, true);
-    Pass();
+    // As the solver's scripts are replayed: play starts at the level after
+    // the loading screen.
+    LoadingScreen();
+    StartGameAtLevel(151);
+    ASSERT_TRUE(PassUntil([] { return game.level != 151; }, 2000));
 
     EXPECT_GE(plat::TickCount(), 75000u);
     EXPECT_EQ(game.level, 0);
@@ -46,8 +61,8 @@ TEST_F(SequenceScenario, TheLastExitRunsTheEndingAndTheCreditsThenTheMenu) {
     EXPECT_EQ(std::memcmp(lm.terrain, levelOne.terrain, sizeof lm.terrain), 0);
     EXPECT_EQ(lm.outx, levelOne.outx);
     EXPECT_EQ(lm.gemx, levelOne.gemx);
-    // The score with the exit's time bonus, written as the record.
-    EXPECT_GT(game.score, 6030);
+    // The score of the level, written as the record.
+    EXPECT_GT(game.score, 5000);
     EXPECT_EQ(TempFolder::Read("record.dat"), std::to_string(game.score));
     const std::vector<SoundEvent>& log = soundLog.events;
     const size_t fall = FindEvent(0, [](const SoundEvent& e) { return Played(e, SoundCall::EffectPlay, SndAaah); });
