@@ -86,6 +86,18 @@ protected:
         ViewTest::SetUp();
         MakePictures();
     }
+    // Later tests load the real pictures, and start as a new program would.
+    void TearDown() override {
+        logoTexture = TextureImage{};
+        deathTexture = TextureImage{};
+        endImage = ImageSurface{};
+        for (ImageSurface& page : diagImages) page = ImageSurface{};
+        petcImage = ImageSurface{};
+        for (ImageSurface& page : helpPages) page = ImageSurface{};
+        creditsImage = ImageSurface{};
+        startAtProgress = true;
+        ViewTest::TearDown();
+    }
     void Restart(const std::string& script, bool keepFrames) {
         StartHeadless(script, keepFrames);
         MakePictures();

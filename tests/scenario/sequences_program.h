@@ -14,6 +14,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/state_machine.h"
+#include "front/level_select.h"
 #include "game/game_values.h"
 #include "media/sound_log.h"
 #include "platform/headless.h"
@@ -27,6 +28,9 @@ protected:
     void TearDown() override {
         ShutDown();
         plat::ShutDownBackend();
+        // A game over turns this off for the rest of a run; the next test is
+        // a new run.
+        startAtProgress = true;
     }
 
     void Start(const std::string& script) {
