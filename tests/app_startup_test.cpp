@@ -67,7 +67,7 @@ TEST(StartUp, SecondDepthIsUsedWhenTheFirstIsMissing) {
     std::string text = TempFolder::Read("VivirAriveve.txt");
     text.replace(text.find("colourDepth1           32"), 25, "colourDepth1           8 ");
     TempFolder::Write("VivirAriveve.txt", text);
-    RunResult run = RunHeadless(4000);
+    RunResult run = RunHeadless(12000);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(game.gamestate, 3);
 }
@@ -75,7 +75,7 @@ TEST(StartUp, SecondDepthIsUsedWhenTheFirstIsMissing) {
 TEST(StartUp, GoodFolderReachesTheMenuAndClosesCleanly) {
     TempFolder folder;
     ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
-    RunResult run = RunHeadless(3000);
+    RunResult run = RunHeadless(12000);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(game.gamestate, 3);
@@ -101,7 +101,7 @@ TEST(StartUp, StateFilesThatAreFoldersDoNotStopTheGame) {
     ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
     std::filesystem::create_directory("progress.dat");
     std::filesystem::create_directory("record.dat");
-    RunResult run = RunHeadless(4000);
+    RunResult run = RunHeadless(12000);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(game.gamestate, 3);
 }

@@ -108,10 +108,10 @@ protected:
 
     // A fresh headless display (an input script may drive the keys), the
     // fixture pictures, the configured tiles, the renderer installed and an
-    // empty level of band 0.
-    void StartHeadless(const std::string& script) {
+    // empty level of band 0. Long sequences keep no frames.
+    void StartHeadless(const std::string& script, bool keepFrames = true) {
         plat::HeadlessOptions options;
-        options.keepFrames = true;
+        options.keepFrames = keepFrames;
         options.scriptText = script;
         plat::UseHeadlessBackend(options);
         display.CreateSurfaces();

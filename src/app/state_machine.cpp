@@ -18,8 +18,8 @@
 #include "media/sound.h"
 #include "media/timing.h"
 #include "platform/platform.h"
-#include "view/sequences.h"
 #include "view/status_panel.h"
+#include "view/title_sequence.h"
 
 namespace {
 

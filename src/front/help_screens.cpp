@@ -1,4 +1,40 @@
 #include "front/help_screens.h"
 
-// The help pages are not in the game yet.
-void HelpScreens() {}
+#include "assets/images.h"
+#include "media/display.h"
+#include "media/input.h"
+#include "media/sound.h"
+
+namespace {
+
+void KeepHelpMusicPlaying() {
+    if (!helpMusic.IsPlaying()) {
+        helpMusic.Play();
+    }
+}
+
+// A page turns on one press and release of Enter; an Enter already held
+// when the page opens turns it once released, so a held key turns one page.
+void WaitForEnterPress() {
+    do {
+        ReadKeyboard();
+    } while (!KeyHeld(ScanReturn));
+    WaitKeyRelease(ScanReturn);
+}
+
+} // namespace
+
+void HelpScreens() {
+    KeepHelpMusicPlaying();
+    ClearBackBuffer();
+    for (const ImageSurface& page : helpPages) {
+        BeginFrame();
+        DrawImage(0, 0, page, WholeScreen, true);
+        EndFrame();
+        Present();
+        WaitForEnterPress();
+        ClearBackBuffer();
+        KeepHelpMusicPlaying();
+    }
+    ClearBackBuffer();
+}

@@ -1,7 +1,10 @@
 #include "view/install_presentation.h"
 
+#include "front/credits_screen.h"
 #include "game/presentation.h"
+#include "view/ending_sequence.h"
 #include "view/field_renderer.h"
+#include "view/game_over_sequence.h"
 #include "view/pause_screen.h"
 #include "view/status_panel.h"
 #include "view/transitions.h"
@@ -17,5 +20,8 @@ void InstallPresentation() {
     presentation.enterLevelSequence = EnterLevelSequence;
     presentation.exitLevelSequence = ExitLevelSequence;
     presentation.pauseScreen = PauseScreen;
+    presentation.gameOverSequence = GameOverSequence;
+    presentation.endingSequence = EndingSequence;
+    presentation.creditsScreen = CreditsScreen;
     fielddrawer = presentation.drawPlayField;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // Hands the renderers, the tile drawers, the message picture, the level
-// transitions and the pause to the rules of play.
+// transitions, the pause, the game over, the ending and the credits to the
+// rules of play.
 void InstallPresentation();

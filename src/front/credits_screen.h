@@ -1,0 +1,5 @@
+#pragma once
+
+// After the ending: the record is updated, then the credits stay on screen
+// under the help music until Enter; level 1 is built again for the menu.
+void CreditsScreen();

@@ -1,4 +1,0 @@
-#include "view/sequences.h"
-
-// The title sequence is not in the game yet.
-void TitleSequence() {}

@@ -1,4 +1,0 @@
-#pragma once
-
-// The title: the maker's jingle and the spinning logo.
-void TitleSequence();
