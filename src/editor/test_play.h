@@ -1,0 +1,17 @@
+// Test play: the map being edited played as a level inside the editor, one
+// frame of play per pass, until the player reaches the exit or dies. The map
+// comes back exactly as drawn afterwards, and nothing of the player's files
+// (saved games, progress, record) is touched.
+#pragma once
+
+#include <cstdint>
+
+// The enemy delay of each slider setting: a smaller delay, a faster enemy.
+constexpr int32_t sliderEnemyDelay[4] = {7, 5, 3, 2};
+
+// Takes the copies of the map and sets the enemy delay from the slider.
+void StartTestPlay();
+// Runs test play to its end and puts the map back.
+void RunTestPlay();
+// One frame of test play; false once the test has ended.
+bool TestFrame();
