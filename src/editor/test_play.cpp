@@ -144,13 +144,22 @@ bool TestFrame() {
     return editor.testPlay;
 }
 
-void RunTestPlay() {
+void BeginTestPlay() {
     game.lives = 0;
     game.level = 1;
     lm.exitOpen = false;
     EmptyMessages();
+}
+
+void RunTestPlay() {
+    BeginTestPlay();
     while (TestFrame()) {
     }
+    EndTestPlay();
+}
+
+void EndTestPlay() {
+    editor.testPlay = false;
     RestoreMap();
     game.mushEaten = saved.mushEaten;
     ResetLevelFlags();

@@ -11,7 +11,13 @@ constexpr int32_t sliderEnemyDelay[4] = {7, 5, 3, 2};
 
 // Takes the copies of the map and sets the enemy delay from the slider.
 void StartTestPlay();
-// Runs test play to its end and puts the map back.
+// Runs test play to its end and puts the map back: BeginTestPlay, frames
+// until one ends the test, EndTestPlay.
 void RunTestPlay();
+// No spare life, level 1, the exit closed, no messages.
+void BeginTestPlay();
 // One frame of test play; false once the test has ended.
 bool TestFrame();
+// The map and the placements back as drawn, the level's flags and counters
+// reset, score 0 and the timer at 600.
+void EndTestPlay();
