@@ -5,10 +5,15 @@
 // slot 3, and the window closed from inside the editor.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/wait.h>
 
 #include "app/shell.h"
 #include "editor/map_file.h"
@@ -26,6 +31,17 @@ namespace fs = std::filesystem;
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs a command; its standard output and its exit code.
+std::pair<std::string, int> RunCommand(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {"", -1};
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 int32_t ResourcePlays(const std::string& name) {
@@ -106,6 +122,25 @@ TEST(EditorScenario, DrawTestSaveExportReloadAndClose) {
     EXPECT_EQ(TempFolder::Read("map.003"), slot2);
     ReadMapText(slot2);
     EXPECT_EQ(MapExportText(), exported);
+
+    // The drawn map is proven winnable under test play's rules, and imports
+    // as a level of the design files, the same from the file and the export.
+    const std::string solver = (fs::path(QUARN_HEADLESS).parent_path() / "quarn-solve").string();
+    const auto [proof, proofCode] = RunCommand(solver + " --map map.002");
+    EXPECT_EQ(proofCode, 0) << proof;
+    EXPECT_NE(proof.find("map.002: winnable in 5 frames, 596 of 600 to spare (enemy delay 3)"), std::string::npos)
+        << proof;
+    const std::string importer = std::string("python3 ") + QUARN_SOURCE_DIR + "/tools/levels/import_map.py";
+    const auto [level, importCode] = RunCommand(importer + " map.002 --level 152 --name Drawn");
+    ASSERT_EQ(importCode, 0);
+    std::vector<std::string> rows(19, std::string(19, '.'));
+    rows[4] = ".#######..#.#......";
+    rows[5] = "............P.G.X..";
+    rows[18] = "..................E";
+    std::string expected = "level 152 Drawn\nmap\n";
+    for (const std::string& row : rows) expected += row + "\n";
+    EXPECT_EQ(level, expected);
+    EXPECT_EQ(RunCommand(importer + " map.txt --level 152 --name Drawn").first, level);
 }
 
 } // namespace
