@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "bounds.h"
 #include "editor/editor_state.h"
 #include "editor/map_file.h"
 #include "editor/map_tools.h"
@@ -62,19 +63,33 @@ bool PlaysInTestPlay(const std::vector<uint8_t>& inputs) {
     return completed;
 }
 
-bool CellReached(const SearchResult& result, int32_t px, int32_t py, uint8_t phase) {
+// Which cells the player stood on: from the search, or, when the search
+// gave up at once because the gem or exit is walled off, from the relaxed
+// map of the bounds (every lock open).
+std::vector<uint8_t> ReachedCells(const SearchResult& result) {
+    std::vector<uint8_t> reached(GridCells * GridCells);
+    FinishBounds bounds;
+    bounds.Measure();
+    const std::vector<bool> open = bounds.Reachable();
+    for (int32_t i = 0; i < GridCells * GridCells; ++i) {
+        reached[i] = result.hopeless ? (open[i] ? 3 : 0) : result.reached[i / GridCells][i % GridCells];
+    }
+    return reached;
+}
+
+bool CellReached(const std::vector<uint8_t>& reached, int32_t px, int32_t py, uint8_t phase) {
     const int32_t cx = px / CellSize, cy = py / CellSize;
-    return px >= 0 && py >= 0 && InGrid(cx, cy) && (result.reached[cy][cx] & phase) != 0;
+    return px >= 0 && py >= 0 && InGrid(cx, cy) && (reached[cy * GridCells + cx] & phase) != 0;
 }
 
 void ReportUnreached(const SearchResult& result) {
-    LoadMap();
-    const int32_t gemx = lm.gemx, gemy = lm.gemy, outx = lm.outx, outy = lm.outy;
-    if (!CellReached(result, gemx, gemy, 1 | 2)) {
-        std::printf("  the player cannot reach the gem at cell (%d, %d)\n", gemx / CellSize, gemy / CellSize);
-    } else if (!CellReached(result, outx, outy, 2)) {
-        std::printf("  the player cannot reach the exit at cell (%d, %d) after taking the gem\n", outx / CellSize,
-                    outy / CellSize);
+    MapAsStart();
+    const std::vector<uint8_t> reached = ReachedCells(result);
+    if (!CellReached(reached, lm.gemx, lm.gemy, 1 | 2)) {
+        std::printf("  the player cannot reach the gem at cell (%d, %d)\n", lm.gemx / CellSize, lm.gemy / CellSize);
+    } else if (!CellReached(reached, lm.outx, lm.outy, 2)) {
+        std::printf("  the player cannot reach the exit at cell (%d, %d) after taking the gem\n",
+                    lm.outx / CellSize, lm.outy / CellSize);
     }
 }
 
@@ -108,6 +123,7 @@ int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionL
     std::printf("map %s: NOT winnable%s (enemy delay %d), %llu positions\n", path.c_str(),
                 result.winnable       ? ": the solution found does not hold in test play"
                 : result.limitReached ? " within the search limit"
+                : result.hopeless     ? ": the gem or the exit is walled off"
                                       : "",
                 enemyDelay, static_cast<unsigned long long>(result.positions));
     ReportUnreached(result);
