@@ -4,14 +4,12 @@
 // file, flush to disk, rename) and back.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "editor/map_file.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
+#include "../tests/support/temp_folder.h"
 
 namespace {
 
@@ -43,33 +41,15 @@ void MapTextRead(benchmark::State& state) {
 }
 BENCHMARK(MapTextRead)->Unit(benchmark::kMillisecond);
 
-// In a scratch folder of the temporary directory, as the player's files.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        char pattern[] = "/tmp/quarn-bench-XXXXXX";
-        path_ = mkdtemp(pattern);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchFolder() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-
-private:
-    std::filesystem::path path_, previous_;
-};
-
 void MapFileWrite(benchmark::State& state) {
-    ScratchFolder folder;
+    TempFolder folder; // the player's files go to a scratch folder
     DrawFullMap();
     for (auto _ : state) benchmark::DoNotOptimize(WriteMapFile(1));
 }
 BENCHMARK(MapFileWrite)->Unit(benchmark::kMillisecond);
 
 void MapFileRead(benchmark::State& state) {
-    ScratchFolder folder;
+    TempFolder folder; // the player's files go to a scratch folder
     DrawFullMap();
     WriteMapFile(1);
     for (auto _ : state) benchmark::DoNotOptimize(ReadMapFile(1));

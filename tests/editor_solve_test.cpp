@@ -2,9 +2,6 @@
 // gives when a map cannot be won or cannot be test-played at all.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,20 +12,14 @@
 #include "editor/map_file.h"
 #include "editor/map_tools.h"
 #include "level/level_builder.h"
+#include "support/run_command.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 std::pair<std::string, int> SolveMap(const std::string& file) {
     const std::string solver = (std::filesystem::path(QUARN_HEADLESS).parent_path() / "quarn-solve").string();
-    const std::string command = solver + " --game " + QUARN_GAME_DIR + " --map " + file;
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {"", -1};
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    return RunCommand(solver + " --game " + QUARN_GAME_DIR + " --map " + file);
 }
 
 TEST(EditorSolve, SaysWhyAMapCannotBeWonOrPlayed) {

@@ -21,8 +21,10 @@ std::string MapFileName(int32_t slot);
 std::string MapFileText();
 std::string MapExportText();
 // Reads a map file's text into the level model: every value as the "%i"
-// conversion reads it; reading stops at the first token that is no number,
-// leaving the values it does not reach unchanged.
+// conversion reads it, unchecked, except that a position more than a
+// million pixels or cells off the field is held at that distance (so that
+// no sum the game makes with it overflows); reading stops at the first
+// token that is no number, leaving the values it does not reach unchanged.
 void ReadMapText(const std::string& text);
 
 // The player's files; false when the file cannot be written or opened.

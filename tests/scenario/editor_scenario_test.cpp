@@ -5,15 +5,12 @@
 // slot 3, and the window closed from inside the editor.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "app/shell.h"
 #include "editor/map_file.h"
@@ -22,6 +19,7 @@
 #include "media/sound_log.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "../support/run_command.h"
 #include "../support/temp_folder.h"
 
 namespace {
@@ -31,17 +29,6 @@ namespace fs = std::filesystem;
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs a command; its standard output and its exit code.
-std::pair<std::string, int> RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {"", -1};
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 int32_t ResourcePlays(const std::string& name) {
