@@ -36,8 +36,6 @@ void StoreTerrainEntry(int32_t index, int32_t value) {
     }
 }
 
-bool WriteText(const std::string& name, const std::string& text) { return plat::WritePlayerFile(name, text); }
-
 } // namespace
 
 const char* ScanInteger(const char* text, int32_t& value) {
@@ -119,9 +117,9 @@ void ReadMapText(const std::string& text) {
     }
 }
 
-bool WriteMapFile(int32_t slot) { return WriteText(MapFileName(slot), MapFileText()); }
+bool WriteMapFile(int32_t slot) { return plat::WritePlayerFile(MapFileName(slot), MapFileText()); }
 
-bool WriteMapExport() { return WriteText(MapExportName, MapExportText()); }
+bool WriteMapExport() { return plat::WritePlayerFile(MapExportName, MapExportText()); }
 
 bool MapFileExists(int32_t slot) { return std::ifstream(plat::PlayerFilePath(MapFileName(slot))).is_open(); }
 

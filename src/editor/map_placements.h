@@ -17,8 +17,6 @@ struct MapPlacement {
 constexpr int32_t MapPlacementCount = 15;
 // The first twelve are the ones play can move (test play keeps a copy).
 constexpr int32_t MovablePlacementCount = 12;
-constexpr int32_t PlayerPlacement = 9;
-constexpr int32_t EnemyPlacement = 10;
 
 // The names the export writes, in the same order.
 constexpr std::array<const char*, MapPlacementCount * 2> mapPlacementNames = {
