@@ -42,8 +42,7 @@ void RecordProgress() {
 
 } // namespace
 
-void ExitLevel() {
-    game.lastLevelPlayed = game.level;
+void ExitAnimation() {
     fielddrawer = presentation.drawPlayField;
     ClearBackBuffer();
     levelMusic->Stop();
@@ -54,6 +53,11 @@ void ExitLevel() {
     }
     PushStatusMessage(MsgExitingLevel);
     presentation.exitLevelSequence();
+}
+
+void ExitLevel() {
+    game.lastLevelPlayed = game.level;
+    ExitAnimation();
     game.level = static_cast<uint8_t>(game.level + 1);
     if (game.level == LastLevel + 1) {
         game.level = 0;

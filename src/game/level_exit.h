@@ -4,3 +4,6 @@
 #pragma once
 
 void ExitLevel();
+// Its first part: normal renderer, the time bonus, the exit message and the
+// exit sequence (the editor's test play ends there).
+void ExitAnimation();

@@ -20,6 +20,11 @@
 //   quarn-solve --docs DIR   solve every level and write the difficulty
 //                            table DIR/levels.md with a picture of every
 //                            band (see docs.h)
+//   quarn-solve --map FILE [--enemy-delay N]
+//                            prove a map of the editor (map.001 ...)
+//                            winnable under test play's rules: timer 600,
+//                            enemy delay N (the slider gives 7, 5, 3, 2;
+//                            3 by default); see map_solve.h
 //   options: --scripts DIR   write each solution as an input script
 //                            DIR/level_NNN.txt (made by playing it in the
 //                            whole program, see program_run.h)
@@ -39,6 +44,7 @@
 #include "game/game_values.h"
 #include "level/level_model.h"
 #include "level_state.h"
+#include "map_solve.h"
 #include "program_run.h"
 #include "search.h"
 #include "without.h"
@@ -52,6 +58,8 @@ struct Options {
     std::string scriptDir;
     std::string docsDir;
     std::string replayFile;
+    std::string mapFile;
+    int32_t mapEnemyDelay = DefaultMapEnemyDelay;
     std::string gameDir = QUARN_GAME_DIR;
     std::string configPath;
     uint64_t positionLimit = DefaultPositionLimit;
@@ -60,7 +68,8 @@ struct Options {
 int Usage() {
     std::fprintf(stderr, "usage: quarn-solve [--scripts DIR] [--game DIR] [--config FILE] [--limit N]\n"
                          "                   [--explain] [--without THING] [--enemy X,Y] (N... | --all)\n"
-                         "       quarn-solve [--game DIR] --replay FILE N\n");
+                         "       quarn-solve [--game DIR] --replay FILE N\n"
+                         "       quarn-solve [--limit N] --map FILE [--enemy-delay N]\n");
     return 2;
 }
 
@@ -184,6 +193,10 @@ int main(int argc, char** argv) {
             options.all = true;
         } else if (arg == "--replay" && hasValue) {
             options.replayFile = argv[++i];
+        } else if (arg == "--map" && hasValue) {
+            options.mapFile = argv[++i];
+        } else if (arg == "--enemy-delay" && hasValue) {
+            options.mapEnemyDelay = std::atoi(argv[++i]);
         } else if (arg == "--game" && hasValue) {
             options.gameDir = argv[++i];
         } else if (arg == "--config" && hasValue) {
@@ -196,7 +209,7 @@ int main(int argc, char** argv) {
     }
     // The searches and the program runs change the current directory.
     for (std::string* path : {&options.scriptDir, &options.docsDir, &options.replayFile, &options.gameDir,
-                              &options.configPath}) {
+                              &options.configPath, &options.mapFile}) {
         if (!path->empty()) {
             *path = std::filesystem::absolute(*path).string();
         }
@@ -204,13 +217,14 @@ int main(int argc, char** argv) {
     if (!options.replayFile.empty()) {
         return Replay(options);
     }
+    const bool mapOnly = !options.mapFile.empty();
     if (options.all) {
         options.levels.clear();
         for (int n = 1; n <= LastLevel; ++n) {
             options.levels.push_back(static_cast<uint8_t>(n));
         }
     }
-    if (options.levels.empty()) {
+    if (options.levels.empty() != mapOnly) {
         return Usage();
     }
     if (options.configPath.empty()) {
@@ -219,6 +233,11 @@ int main(int argc, char** argv) {
     if (!PrepareRules(options.configPath)) {
         std::fprintf(stderr, "cannot read the configuration %s\n", options.configPath.c_str());
         return 2;
+    }
+    if (mapOnly) {
+        const int code = SolveMapFile(options.mapFile, options.mapEnemyDelay, options.positionLimit);
+        FinishRules();
+        return code;
     }
     int winnable = 0;
     std::vector<LevelReport> reports;

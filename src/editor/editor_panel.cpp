@@ -1,0 +1,49 @@
+#include "editor/editor_map.h"
+#include "editor/editor_panel.h"
+
+#include "assets/images.h"
+#include "editor/editor_state.h"
+#include "media/display.h"
+#include "view/field_renderer.h"
+
+namespace {
+
+constexpr int32_t IconPitch = 21;
+
+void DrawSlider(const Rect& source, int32_t x, int32_t y) { DrawImage(x, y, sliderImage, source, true); }
+
+} // namespace
+
+void DrawEditorMap() {
+    BeginFrame();
+    ComposeField(FieldStyle::Still, 0, 0);
+    EndFrame();
+}
+
+void DrawEditorPanel() {
+    DrawImage(690, 0, editbackImage, Rect{0, 0, 100, 200}, true);
+    DrawImage(690, 290, clearImage, Rect{0, 0, 100, 40}, true);
+    DrawImage(692, 232, clearImage, Rect{0, 0, 100, 40}, true);
+    for (int32_t c = 0; c < ToolColumns; ++c) {
+        for (int32_t r = 0; r < ToolRows; ++r) {
+            const Rect icon{IconPitch * c + 1, IconPitch * r + 1, IconPitch * c + 21, IconPitch * r + 21};
+            DrawImage(editor.toolRect[c][r].left, editor.toolRect[c][r].top, mapeditImage, icon, true);
+        }
+    }
+    DrawSlider(Rect{1, 1, 21, 21}, 700, 400);
+    DrawSlider(Rect{22, 1, 42, 21}, 720, 400);
+    DrawSlider(Rect{22, 1, 42, 21}, 740, 400);
+    DrawSlider(Rect{64, 1, 83, 21}, 760, 400);
+    DrawSlider(Rect{85, 1, 104, 21}, 700 + 20 * editor.speedSetting, 400);
+    DrawSlider(Rect{106, 1, 125, 21}, 760, 420);
+    DrawSlider(Rect{127, 1, 146, 21}, 700, 420);
+    DrawSlider(Rect{148, 1, 192, 21}, 719, 380);
+    DrawSlider(Rect{193, 1, 212, 21}, 740, 240);
+    DrawSlider(Rect{214, 1, 233, 21}, 760, 240);
+}
+
+void DrawToolPointer(int32_t cursorX, int32_t cursorY) {
+    const int32_t c = editor.editorTool % ToolColumns, r = editor.editorTool / ToolColumns;
+    const Rect icon{IconPitch * c, IconPitch * r, IconPitch * c + IconPitch, IconPitch * r + IconPitch};
+    DrawImage(cursorX - 10, cursorY - 10, mapeditImage, icon, true);
+}

@@ -1,0 +1,12 @@
+// The editor's tools acting on the level model, and the check a map must
+// pass before it can be test-played.
+#pragma once
+
+#include <cstdint>
+
+// Applies map tool 0..32 to the editable cell (cx, cy), 1..19 each.
+void ApplyTool(int32_t tool, int32_t cx, int32_t cy);
+// The map has its gem and exit, and each teleporter pair is complete:
+// both teleporters or neither, on two different cells, and the one-way
+// entry only with its destination.
+bool MapCheckPasses();

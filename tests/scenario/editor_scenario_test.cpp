@@ -1,0 +1,133 @@
+// The map editor through the whole program on the headless backend, driven
+// by a recorded mouse-and-key script (editor_draw_script.txt): opened from
+// the menu, a wall dragged, a refused and two real test plays, slot 2 saved
+// and exported, the editor left and reopened, slot 2 loaded and saved to
+// slot 3, and the window closed from inside the editor.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/shell.h"
+#include "editor/map_file.h"
+#include "game/game_values.h"
+#include "level/level_model.h"
+#include "media/sound_log.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "../support/run_command.h"
+#include "../support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int32_t ResourcePlays(const std::string& name) {
+    int32_t count = 0;
+    for (const SoundEvent& e : soundLog.events) count += e.call == SoundCall::ResourcePlay && e.name == name;
+    return count;
+}
+
+int32_t EffectPlays(SoundId id) {
+    int32_t count = 0;
+    for (const SoundEvent& e : soundLog.events) count += e.call == SoundCall::EffectPlay && e.sound == id;
+    return count;
+}
+
+uint32_t FirstTick(const std::string& name) {
+    for (const SoundEvent& e : soundLog.events) {
+        if (e.call == SoundCall::ResourcePlay && e.name == name) return e.tick;
+    }
+    return UINT32_MAX;
+}
+
+uint32_t LastTick(const std::string& name) {
+    uint32_t last = 0;
+    for (const SoundEvent& e : soundLog.events) {
+        if (e.call == SoundCall::ResourcePlay && e.name == name) last = e.tick;
+    }
+    return last;
+}
+
+constexpr uint32_t CloseAtMs = 39510;
+
+TEST(EditorScenario, DrawTestSaveExportReloadAndClose) {
+    TempFolder folder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(QUARN_GAME_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".dat") || name.starts_with("map.") || name.starts_with("save.")) continue;
+        fs::create_symlink(entry.path(), folder.Path() / name);
+    }
+    plat::HeadlessOptions options;
+    options.scriptText = ReadText(fs::path(QUARN_SOURCE_DIR) / "tests/scenario/editor_draw_script.txt");
+    ASSERT_FALSE(options.scriptText.empty());
+    options.maxMs = CloseAtMs + 20000;
+    plat::UseHeadlessBackend(options);
+    // A program that outlives its window is ended here, with another code.
+    plat::headless::OnTimeLimitExceeded([] { plat::PostQuitMessage(99); });
+    soundLog.Clear();
+    EXPECT_EQ(RunQuarn(), 0);
+    const uint32_t endedAt = plat::TickCount();
+    plat::ShutDownBackend();
+
+    EXPECT_LT(endedAt, CloseAtMs + 5000) << "closing the window in the editor ends the program";
+    // The click on test play without a gem only sounds "timecrunch" (on each
+    // frame the button is down); just the two later clicks start a test.
+    EXPECT_GE(ResourcePlays("timecrunch"), 1);
+    EXPECT_EQ(ResourcePlays("EnterLevel"), 2);
+    EXPECT_LT(LastTick("timecrunch"), FirstTick("EnterLevel"));
+    EXPECT_EQ(ResourcePlays("gem"), 1) << "the first test took the gem";
+    EXPECT_EQ(EffectPlays(SndDie), 1) << "F2 ended the second test";
+    EXPECT_EQ(game.score, 0);
+    EXPECT_EQ(TempFolder::Read("progress.dat"), std::string(1, '\x01')) << "test play keeps out of progress";
+
+    // The export, made after both tests, holds the map as drawn: the slow
+    // drag set one cell a frame, the fast one left gaps.
+    const std::string exported = TempFolder::Read("map.txt");
+    for (int32_t cx = 1; cx <= 14; ++cx) {
+        const bool wall = (cx >= 2 && cx <= 8) || cx == 11 || cx == 13;
+        const std::string line = "SetTerrain(" + std::to_string(cx) + ",5," + (wall ? "1" : "0") + ");";
+        EXPECT_NE(exported.find(line), std::string::npos) << line;
+    }
+    for (const char* line : {"x=13;y=6;", "ex=19;ey=19;", "gemx=300;gemy=120;", "outx=340;outy=120;"}) {
+        EXPECT_NE(exported.find(std::string("\n") + line + "\n"), std::string::npos) << line;
+    }
+
+    // Slot 2 loaded in the reopened editor and saved to slot 3 is the same
+    // file, and it is the exported map.
+    const std::string slot2 = TempFolder::Read("map.002");
+    ASSERT_FALSE(slot2.empty());
+    EXPECT_EQ(TempFolder::Read("map.003"), slot2);
+    ReadMapText(slot2);
+    EXPECT_EQ(MapExportText(), exported);
+
+    // The drawn map is proven winnable under test play's rules, and imports
+    // as a level of the design files, the same from the file and the export.
+    const std::string solver = (fs::path(QUARN_HEADLESS).parent_path() / "quarn-solve").string();
+    const auto [proof, proofCode] = RunCommand(solver + " --map map.002");
+    EXPECT_EQ(proofCode, 0) << proof;
+    EXPECT_NE(proof.find("map.002: winnable in 5 frames, 596 of 600 to spare (enemy delay 3)"), std::string::npos)
+        << proof;
+    const std::string importer = std::string("python3 ") + QUARN_SOURCE_DIR + "/tools/levels/import_map.py";
+    const auto [level, importCode] = RunCommand(importer + " map.002 --level 152 --name Drawn");
+    ASSERT_EQ(importCode, 0);
+    std::vector<std::string> rows(19, std::string(19, '.'));
+    rows[4] = ".#######..#.#......";
+    rows[5] = "............P.G.X..";
+    rows[18] = "..................E";
+    std::string expected = "level 152 Drawn\nmap\n";
+    for (const std::string& row : rows) expected += row + "\n";
+    EXPECT_EQ(level, expected);
+    EXPECT_EQ(RunCommand(importer + " map.txt --level 152 --name Drawn").first, level);
+}
+
+} // namespace

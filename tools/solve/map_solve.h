@@ -1,0 +1,16 @@
+// quarn-solve --map: proves a map of the editor winnable under test play's
+// rules. The search plays the frame rules of play from the map (timer 600,
+// the given enemy delay); the solution it finds is then played again frame
+// by frame through the editor's own test play, and only a solution that
+// reaches the exit there counts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The slider's middle setting, the one a new run of the editor starts with.
+constexpr int32_t DefaultMapEnemyDelay = 3;
+
+// Prints the result for the map file at `path`; 0 when proven winnable,
+// 1 when not, 2 when the file cannot be read.
+int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionLimit);
