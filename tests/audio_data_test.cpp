@@ -83,7 +83,9 @@ TEST(AudioData, EffectsLoadIntoTheGamesFixedBufferAndAreHeard) {
         EXPECT_EQ(wave.dataSize, wave.data.size());
         EXPECT_LE(wave.dataSize, 33075u);
         const std::vector<double> s = Levels(wave.data, 8);
-        EXPECT_GT(Peak(s), 0.3);
+        // How loud each one sounds is held by the content figures; the
+        // warnings are the quietest.
+        EXPECT_GT(Peak(s), 0.15);
         EXPECT_GT(Rms(s), 0.05);
         EXPECT_LT(Peak(s), 0.99); // no clipping
     }

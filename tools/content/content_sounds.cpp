@@ -46,8 +46,8 @@ SoundFigures MeasureSound(const std::vector<double>& s, double rate) {
         sum += v;
         squares += v * v;
         f.peak = std::max(f.peak, std::fabs(v));
-        f.atCeiling += std::fabs(v) >= 0.99;
     }
+    for (double v : s) f.atCeiling += std::fabs(v) >= f.peak * (1 - 1e-9);
     f.dcOffset = sum / s.size();
     f.rmsDb = Db(std::sqrt(squares / s.size()));
 

@@ -12,7 +12,7 @@ struct SoundFigures {
     double rmsDb = -200;    // of the whole file, dB below full scale
     double loudnessDb = -200; // of the part that sounds: the 50 ms windows within 30 dB of the loudest
     double above300 = 0;    // share of the energy (offset removed) above 300 Hz, 0..1
-    int32_t atCeiling = 0;  // samples at or beyond 0.99 of full scale
+    int32_t atCeiling = 0;  // samples at the peak's own magnitude: many mean a limiter flattened the sound
 };
 
 // Samples of a WAVE data chunk, -1..1: 8-bit unsigned or 16-bit signed.
