@@ -122,22 +122,30 @@ PieceFigures MeasurePiece(const MidiSong& song) {
     std::vector<std::vector<uint32_t>> bars(f.bars);
     std::map<int, std::vector<std::set<int>>> pitchesByBar; // channel -> pitches of each bar
     std::set<int> channels;
+    std::map<int, std::pair<int, int>> spans; // melodic channel -> softest, loudest
     f.softest = 127;
     for (const MidiNote& n : song.notes) {
         const uint32_t bar = n.tick / song.ticksPerBar;
         if (bar >= bars.size()) continue;
-        bars[bar].insert(bars[bar].end(), {n.channel, n.tick % song.ticksPerBar, n.pitch, n.length, n.velocity});
+        bars[bar].insert(bars[bar].end(), {n.channel, n.tick % song.ticksPerBar, n.pitch});
         channels.insert(n.channel);
         f.softest = std::min<int32_t>(f.softest, n.velocity);
         f.loudest = std::max<int32_t>(f.loudest, n.velocity);
+        f.meanVelocity += n.velocity;
         if (n.channel != DrumChannel) {
             auto& perBar = pitchesByBar[n.channel];
             perBar.resize(f.bars);
             perBar[bar].insert(n.pitch);
             f.programs.insert(song.program[n.channel]);
+            auto [span, fresh] = spans.try_emplace(n.channel, n.velocity, n.velocity);
+            span->second.first = std::min<int>(span->second.first, n.velocity);
+            span->second.second = std::max<int>(span->second.second, n.velocity);
         }
     }
     f.parts = static_cast<int32_t>(channels.size());
+    if (!song.notes.empty()) f.meanVelocity /= song.notes.size();
+    f.narrowestPart = 127;
+    for (const auto& [channel, span] : spans) f.narrowestPart = std::min(f.narrowestPart, span.second - span.first);
     f.distinctBars = static_cast<int32_t>(std::set<std::vector<uint32_t>>(bars.begin(), bars.end()).size());
     for (const auto& [channel, perBar] : pitchesByBar) {
         int32_t run = 0;
@@ -150,10 +158,17 @@ PieceFigures MeasurePiece(const MidiSong& song) {
     return f;
 }
 
-std::set<std::vector<uint32_t>> OpeningOf(const MidiSong& song, double seconds) {
-    std::set<std::vector<uint32_t>> opening;
+std::vector<uint32_t> OpeningPlan(const MidiSong& song, int32_t bars) {
+    std::vector<uint32_t> plan(bars, 0);
+    for (const MidiNote& n : song.notes)
+        if (song.ticksPerBar && n.tick / song.ticksPerBar < static_cast<uint32_t>(bars)) plan[n.tick / song.ticksPerBar] |= 1u << n.channel;
+    return plan;
+}
+
+std::set<std::pair<uint32_t, uint32_t>> OpeningDrums(const MidiSong& song, double seconds) {
+    std::set<std::pair<uint32_t, uint32_t>> drums;
     const double ticks = seconds * song.firstBpm / 60 * song.division;
     for (const MidiNote& n : song.notes)
-        if (n.tick < ticks) opening.insert({n.channel, n.pitch, n.tick});
-    return opening;
+        if (n.channel == DrumChannel && n.tick < ticks && song.ticksPerBar) drums.insert({n.pitch, n.tick % song.ticksPerBar});
+    return drums;
 }

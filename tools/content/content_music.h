@@ -28,17 +28,20 @@ MidiSong ReadMidiSong(std::span<const uint8_t> file);
 
 struct PieceFigures {
     int32_t bars = 0;
-    int32_t distinctBars = 0; // bars whose notes (all parts, relative to the bar) differ
+    int32_t distinctBars = 0; // bars whose notes (part, place in the bar, pitch) differ; loudness aside
     int32_t parts = 0;        // channels that play notes
     double bpm = 0;
     double seconds = 0;
     int32_t softest = 0, loudest = 0; // note velocities
+    double meanVelocity = 0;
+    int32_t narrowestPart = 0;        // the least velocity span of a melodic part: 0 when one plays at one level
     int32_t longestOneNoteRun = 0;    // most bars in a row a melodic part plays one pitch only
     std::set<int32_t> programs;       // of the melodic parts
 };
 
 PieceFigures MeasurePiece(const MidiSong& song);
-// The notes that start in the first `seconds` (at the opening tempo), as
-// (channel, pitch, offset) without velocity: two pieces share an opening
-// when these match.
-std::set<std::vector<uint32_t>> OpeningOf(const MidiSong& song, double seconds);
+// How a piece opens: for each of its first `bars` bars, which channels play
+// (a bit per channel), and the drum notes of the first `seconds` by their
+// place in the bar. Two pieces that share either open alike.
+std::vector<uint32_t> OpeningPlan(const MidiSong& song, int32_t bars);
+std::set<std::pair<uint32_t, uint32_t>> OpeningDrums(const MidiSong& song, double seconds);

@@ -93,7 +93,7 @@ bool PrintSounds(const fs::path& game) {
 
 bool PrintMusic(const fs::path& game) {
     bool ok = true;
-    std::printf("\npiece         bars distinct parts   bpm  seconds  velocity  one-note run  instruments\n");
+    std::printf("\npiece         bars distinct parts   bpm  seconds  velocity mean narrowest  one-note run  instruments\n");
     for (const fs::path& file : FilesOf(game, ".mid")) {
         const std::string name = file.filename().string();
         const MidiSong song = ReadMidiSong(ReadFile(file));
@@ -103,8 +103,8 @@ bool PrintMusic(const fs::path& game) {
             continue;
         }
         const PieceFigures f = MeasurePiece(song);
-        std::printf("%-12s %5d %8d %5d %5.0f %8.1f  %3d-%-3d %10d     ", name.c_str(), f.bars, f.distinctBars, f.parts, f.bpm,
-                    f.seconds, f.softest, f.loudest, f.longestOneNoteRun);
+        std::printf("%-12s %5d %8d %5d %5.0f %8.1f  %3d-%-3d %5.1f %9d %13d     ", name.c_str(), f.bars, f.distinctBars,
+                    f.parts, f.bpm, f.seconds, f.softest, f.loudest, f.meanVelocity, f.narrowestPart, f.longestOneNoteRun);
         for (int32_t p : f.programs) std::printf(" %d", p);
         std::printf("\n");
     }
