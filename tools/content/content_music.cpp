@@ -37,7 +37,7 @@ MidiSong ReadMidiSong(std::span<const uint8_t> file) {
     if (!r.Has(14) || std::memcmp(file.data(), "MThd", 4) != 0) return song;
     r.at = 4;
     const uint32_t headerLength = r.Big(4);
-    r.Big(2);
+    song.format = static_cast<uint16_t>(r.Big(2));
     const uint32_t tracks = r.Big(2);
     song.division = r.Big(2);
     if (song.division == 0 || song.division & 0x8000) return song;
@@ -53,7 +53,8 @@ MidiSong ReadMidiSong(std::span<const uint8_t> file) {
         uint32_t tick = 0;
         uint8_t status = 0;
         std::map<int, std::vector<size_t>> sounding; // channel * 128 + pitch -> open notes
-        while (r.at < end) {
+        bool ended = false;
+        while (r.at < end && !ended) {
             tick += r.VarLength(end);
             if (r.at >= end) return song;
             const uint8_t lead = file[r.at];
@@ -69,7 +70,7 @@ MidiSong ReadMidiSong(std::span<const uint8_t> file) {
                     metreSeen = true;
                 }
                 r.at += length;
-                if (type == 0x2F) break;
+                ended = type == 0x2F;
                 continue;
             }
             if (lead == 0xF0 || lead == 0xF7) {
@@ -95,6 +96,8 @@ MidiSong ReadMidiSong(std::span<const uint8_t> file) {
                 sounding[key].erase(sounding[key].begin());
             }
         }
+        if (!ended) return song;
+        for (const auto& [key, open] : sounding) song.hanging += static_cast<int32_t>(open.size());
         song.endTick = std::max(song.endTick, tick);
         r.at = end;
     }

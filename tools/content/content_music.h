@@ -14,11 +14,13 @@ struct MidiNote {
 };
 
 struct MidiSong {
-    bool valid = false;
+    bool valid = false;       // false when anything is malformed, or a track has no end
+    uint16_t format = 0;
     uint32_t division = 0;    // ticks per quarter
     uint32_t ticksPerBar = 0; // from the first time signature (4/4 when none)
     double firstBpm = 120;    // quarters per minute at the start
-    uint32_t endTick = 0;
+    uint32_t endTick = 0;     // the latest end of track
+    int32_t hanging = 0;      // notes still sounding at the end of their track
     double seconds = 0;
     std::vector<MidiNote> notes;
     uint8_t program[16] = {}; // the last program change of each channel
