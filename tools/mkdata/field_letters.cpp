@@ -114,7 +114,13 @@ bool WriteLetters(const std::filesystem::path& gameFolder) {
     PutCell(letters, 4, 2, BarPiece());
     for (const Label& label : Labels)
         DrawRun(letters, label.run, LabelStyle(), label.end - LetteringWidth(label.run.text, LabelStyle()));
-    for (const Run& word : MessageWords) DrawRun(letters, word, WordStyle());
+    // KEY stands flush right in its cell and CARD flush left in its own, so
+    // that "GOT KEYCARD" reads as one word where the two cells meet.
+    for (const Run& word : MessageWords) {
+        const std::string text = word.text;
+        const int32_t left = text == "KEY" ? CellSide - LetteringWidth(text, WordStyle()) : text == "CARD" ? 0 : 1;
+        DrawRun(letters, word, WordStyle(), left);
+    }
     DrawPauseWord(letters);
     return WritePicture(gameFolder, "Quarn", "Letters", letters);
 }
