@@ -81,12 +81,18 @@ TEST(ContentPictures, MeasuresSeeColourEdgesAndTransparentCells) {
     const BandFigures g = MeasureBand(speckled);
     EXPECT_DOUBLE_EQ(g.wallFloorColour, 0.0);
     EXPECT_DOUBLE_EQ(g.wallFloorPixels, 32.0);
+
+    Surface small;
+    small.Allocate(100, 100);
+    EXPECT_TRUE(MeasureBand(small).cells.empty());
+    EXPECT_EQ(EnemyDifference(small, s), 0.0);
 }
 
 TEST(ContentPictures, EveryBandSeparatesWallFloorHazardsAndThings) {
     for (const char* name : Sheets) {
         SCOPED_TRACE(name);
         const BandFigures f = MeasureBand(LoadSheet(name));
+        ASSERT_FALSE(f.cells.empty());
         EXPECT_GE(f.wallFloorColour, 40.0);
         EXPECT_GE(f.wallFloorEdge, 25.0);
         for (const CellFigure& c : f.cells) EXPECT_GE(c.fromFloor, 30.0) << c.name;

@@ -38,6 +38,11 @@ uint32_t Pixel(const Surface& s, TilePair c, int32_t x, int32_t y) {
     return s.Row(c.row * 21 + 1 + y)[c.col * 21 + 1 + x];
 }
 
+// Whether the sheet holds every cell of the tile layout.
+bool Fits(const Surface& s) {
+    return s.width >= 21 * tile_layout::SheetColumns + 1 && s.height >= 21 * tile_layout::SheetRows + 1;
+}
+
 int Channel(uint32_t p, int k) { return static_cast<int>((p >> (8 * k)) & 255); }
 
 double PixelDifference(uint32_t a, uint32_t b) {
@@ -63,6 +68,7 @@ double FromFloor(const Surface& s, TilePair cell) {
 
 BandFigures MeasureBand(const Surface& sheet) {
     BandFigures f;
+    if (!Fits(sheet)) return f;
     double wallMean[3] = {0, 0, 0}, floorMean[3] = {0, 0, 0};
     double wallRim = 0, floorRim = 0;
     int32_t rimCount = 0;
@@ -85,6 +91,7 @@ BandFigures MeasureBand(const Surface& sheet) {
 }
 
 double EnemyDifference(const Surface& a, const Surface& b) {
+    if (!Fits(a) || !Fits(b)) return 0;
     const TilePair enemy{0, 1};
     double sum = 0;
     int32_t shown = 0;

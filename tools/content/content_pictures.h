@@ -25,7 +25,8 @@ struct BandFigures {
     std::vector<CellFigure> cells;
 };
 
-// The figures of one tile sheet as the game folder holds it.
+// The figures of one tile sheet as the game folder holds it; all zero (and
+// no cells) when the sheet is smaller than the tile layout.
 BandFigures MeasureBand(const Surface& sheet);
 // How differently two sheets colour the enemy facing the viewer: the mean
 // difference of its pixels (the figure has the same shape in every band).

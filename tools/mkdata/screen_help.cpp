@@ -139,9 +139,9 @@ Canvas TheScreen(const fs::path& gameFolder, const FieldArt& field) {
         OutlinedText(p.canvas, s.name, 484, y + 1, 14, Ink, Outline, true, TextAlign::Left, 1);
         y += 32;
     }
-    p.Text("The clock counts down; at zero you lose a life. The items light up while you have them: the open exit, "
-           "the key, the keycard, the scroll, the boots, the ankh and the ring. A message stays until four newer "
-           "ones have pushed it out. The record is the best score ever reached.",
+    p.Text("The clock counts down; when it runs out you lose a life. The items light up while you have them: "
+           "the open exit, the key, the keycard, the scroll, the boots, the ankh and the ring. A message stays until "
+           "four newer ones have pushed it out. The record is the best score ever reached.",
            Left, my + mock.height + 18, Right - Left, 14, DimInk);
     p.Finish();
     return p.canvas;
@@ -348,7 +348,7 @@ Canvas Lives(const FieldArt& field) {
     int32_t y = BodyTop;
     y = p.Heading("The clock", Left, y);
     y = p.Text("Every level has a time limit, counted in turns on the clock under the maze. Below 50 a warning "
-               "sounds; at zero you lose a life.",
+               "sounds; when it runs out you lose a life.",
                Left, y, Right - Left) + 10;
     y = p.Heading("Lives", Left, y);
     y = p.Text("A game starts with two spare lives. More come from the mushroom, from every 10000 points and with "
