@@ -140,9 +140,9 @@ PieceFigures MeasurePiece(const MidiSong& song) {
             perBar.resize(f.bars);
             perBar[bar].insert(n.pitch);
             f.programs.insert(song.program[n.channel]);
-            auto [span, fresh] = spans.try_emplace(n.channel, n.velocity, n.velocity);
-            span->second.first = std::min<int>(span->second.first, n.velocity);
-            span->second.second = std::max<int>(span->second.second, n.velocity);
+            auto& span = spans.try_emplace(n.channel, n.velocity, n.velocity).first->second;
+            span.first = std::min<int>(span.first, n.velocity);
+            span.second = std::max<int>(span.second, n.velocity);
         }
     }
     f.parts = static_cast<int32_t>(channels.size());
