@@ -83,6 +83,19 @@ TEST_F(StatusPanel, CountersReadLabelDigitsAndEndCap) {
     ExpectRow(0, 570, {{2, 11}, {3, 11}, {4, 11}, {0, 0}, {1, 2}}, "record");
 }
 
+TEST_F(StatusPanel, ACounterThatShrinksShowsOneCleanNumber) {
+    // The eruption redraws the panel over the last frame without clearing
+    // the screen: 1200 then 200 must not leave the old digits behind.
+    game.score = 1200;
+    lm.timeLeft = 10;
+    DrawCounters();
+    game.score = 200;
+    lm.timeLeft = 9;
+    DrawCounters();
+    ExpectRow(0, 470, {{0, 3}, {1, 3}, {2, 0}, {0, 0}, {0, 0}, {1, 2}, {-1, -1}, {-1, -1}}, "score");
+    ExpectRow(0, 550, {{0, 11}, {1, 11}, {4, 1}, {1, 2}, {-1, -1}}, "time");
+}
+
 TEST_F(StatusPanel, DrawNumberLeavesALeftCapWhereNoLabelCovers) {
     DrawNumber(200, 300, -2147483647 - 1);
     ExpectRow(200, 300,

@@ -1,5 +1,6 @@
 #include "view/status_panel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "assets/images.h"
@@ -32,7 +33,7 @@ constexpr MessageLine messageLines[LastMessage - FirstMessage + 1] = {
     {{{0, 12}, {0, 13}, {1, 13}}, 3},          // 58 GOT SCROLL
     {{{0, 12}, {2, 13}, {3, 13}}, 3},          // 59 GOT RING
     {{{0, 12}, {0, 14}, {1, 14}}, 3},          // 60 GOT ANKH
-    {{{0, 12}, {2, 14}, {3, 14}}, 3},          // 61 GOT BOOT
+    {{{0, 12}, {2, 14}, {3, 14}}, 3},          // 61 GOT BOOTS
     {{{0, 15}, {1, 15}, {2, 15}, {3, 15}}, 4}, // 62 EXITING LEVEL!
     {{{0, 16}, {1, 16}, {2, 16}, {3, 16}}, 4}, // 63 LOCK OPENED
     {{{0, 17}, {1, 17}, {2, 17}, {3, 17}}, 4}, // 64 RING WORE OFF
@@ -49,6 +50,21 @@ constexpr MessageLine messageLines[LastMessage - FirstMessage + 1] = {
 };
 
 bool IsMessage(int32_t id) { return id >= FirstMessage && id <= LastMessage; }
+
+// The longest number a counter can show, "-2147483648", with its two caps.
+constexpr int32_t CounterCells = 13;
+
+// Blanks a counter's row from its label to the end cap of the longest
+// number. The field's sequences redraw the screen without clearing it
+// first, and the glyphs are drawn keyed: without this a shorter number
+// would show over the digits of a longer one drawn before.
+void ClearCounterBox(int32_t labelX, int32_t numberX, int32_t y) {
+    if (!display.drawingEnabled) return;
+    Surface& back = display.BackBuffer();
+    const int32_t right = std::min(back.width, numberX + TileSize * CounterCells);
+    for (int32_t row = std::max(y, 0); row < std::min(back.height, y + TileSize); ++row)
+        for (int32_t x = std::max(labelX, 0); x < right; ++x) back.Row(row)[x] = 0;
+}
 
 void DrawIcon(int32_t x, bool shown, Glyph whenTrue, Glyph whenFalse) {
     const Glyph tile = shown ? whenTrue : whenFalse;
@@ -85,6 +101,7 @@ void DrawNumber(int32_t x, int32_t y, int32_t value) {
 }
 
 void DrawCounters() {
+    for (int32_t y : {450, 470, 490, 550, 570}) ClearCounterBox(0, y == 570 ? 40 : 20, y);
     DrawNumber(20, 450, game.lives);
     DrawNumber(20, 470, game.score);
     DrawNumber(20, 490, game.level);

@@ -35,9 +35,9 @@ void Pad(const Pen& pen, uint32_t stone, uint32_t well) {
 } // namespace
 
 void PaintButton(const Pen& pen) {
-    pen.Disc(10, 11, 7.6, Linear(3, 4, Rgb(190, 194, 204), 17, 18, Rgb(80, 84, 96)));
-    pen.Disc(10, 11, 6.0, Solid(Rgb(50, 40, 44)));
-    pen.Disc(10, 10.2, 5.0, Linear(6, 6, Rgb(250, 90, 80), 14, 14, Rgb(150, 16, 20)));
+    pen.Disc(10, 10.6, 8.6, Linear(3, 4, Rgb(226, 230, 238), 17, 18, Rgb(96, 100, 112)));
+    pen.Disc(10, 10.6, 6.6, Solid(Rgb(50, 40, 44)));
+    pen.Disc(10, 10.2, 5.6, Linear(6, 6, Rgb(250, 90, 80), 14, 14, Rgb(150, 16, 20)));
     pen.Ellipse(8.6, 8.4, 2.2, 1.3, -0.5, Solid(Rgb(255, 190, 180)));
 }
 

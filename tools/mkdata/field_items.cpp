@@ -21,6 +21,14 @@ double Pulse(double phase) { return 0.5 - 0.5 * std::cos(2 * Pi * phase); }
 
 } // namespace
 
+std::function<void(const Pen&, double)> OnPlate(std::function<void(const Pen&, double)> paint) {
+    return [paint](const Pen& pen, double phase) {
+        pen.Disc(10, 10, 9.3, Linear(3, 3, Rgb(255, 244, 196), 17, 17, Rgb(214, 170, 80)));
+        pen.Disc(10, 10, 8.0, Radial(8, 8, 9, Rgb(58, 54, 84), Rgb(22, 20, 34)));
+        paint(pen, phase);
+    };
+}
+
 void Twinkle(const Pen& pen, double cx, double cy, double size, uint32_t colour) {
     if (size <= 0.2) return;
     const double in = size * 0.3;

@@ -18,7 +18,7 @@ struct Run {
 // The message words, each starting one pixel into its first cell.
 constexpr Run MessageWords[] = {
     {0, 12, 1, "GOT"},          {1, 12, 1, "GEM"},         {2, 12, 1, "KEY"},          {3, 12, 2, "CARD"},
-    {0, 13, 2, "SCROLL"},       {2, 13, 2, "RING"},        {0, 14, 2, "ANKH"},         {2, 14, 2, "BOOT"},
+    {0, 13, 2, "SCROLL"},       {2, 13, 2, "RING"},        {0, 14, 2, "ANKH"},         {2, 14, 2, "BOOTS"},
     {0, 15, 4, "EXITING LEVEL!"}, {0, 16, 4, "LOCK OPENED"}, {0, 17, 4, "RING WORE OFF"}, {0, 18, 4, "ANKH WORE OFF"},
     {0, 19, 4, "GATE CLOSED"},  {0, 20, 4, "GATE OPENED"}, {0, 21, 3, "EXTRA LIFE!"},  {0, 22, 1, "750"},
     {1, 22, 1, "500"},          {2, 22, 1, "250"},         {3, 22, 2, "POINTS"},
@@ -114,7 +114,13 @@ bool WriteLetters(const std::filesystem::path& gameFolder) {
     PutCell(letters, 4, 2, BarPiece());
     for (const Label& label : Labels)
         DrawRun(letters, label.run, LabelStyle(), label.end - LetteringWidth(label.run.text, LabelStyle()));
-    for (const Run& word : MessageWords) DrawRun(letters, word, WordStyle());
+    // KEY stands flush right in its cell and CARD flush left in its own, so
+    // that "GOT KEYCARD" reads as one word where the two cells meet.
+    for (const Run& word : MessageWords) {
+        const std::string text = word.text;
+        const int32_t left = text == "KEY" ? CellSide - LetteringWidth(text, WordStyle()) : text == "CARD" ? 0 : 1;
+        DrawRun(letters, word, WordStyle(), left);
+    }
     DrawPauseWord(letters);
     return WritePicture(gameFolder, "Quarn", "Letters", letters);
 }

@@ -179,7 +179,7 @@ const Message messages[] = {
     {"HKey", Treasure, Thing([](const Pen& p) { PaintKey(p, 0); }), "A key", {"It opens the", "wooden door."}},
     {"HKey2", Good, Thing([](const Pen& p) { PaintKeycard(p, 0); }), "Keycard", {"It opens the", "steel door."}},
     {"HScroll", Treasure, Thing([](const Pen& p) { PaintScroll(p, 0.5); }), "A scroll", {"Its spell opens", "a vault."}},
-    {"HBoot", Good, Thing([](const Pen& p) { PaintBoot(p, 0.25); }), "Winged boot", {"Lava can't", "stop you now."}},
+    {"HBoot", Good, Thing([](const Pen& p) { PaintBoot(p, 0.25); }), "Boots", {"Lava can't", "stop you now."}},
     {"HAnkh", Treasure, Thing([](const Pen& p) { PaintAnkh(p, 0.5); }), "The ankh", {"Nothing can", "harm you... yet."}},
     {"HRing", Good, Thing([](const Pen& p) { PaintRing(p, 0.5); }), "The ring", {"The enemy is", "frozen stiff."}},
     {"HExtra", Good, Thing(PaintMushroom), "Extra life!", {"One more try", "in hand."}},

@@ -133,7 +133,7 @@ void Legend(Canvas& panel) {
         {Thing([](const Pen& p) { PaintGem(p, 0, false); }), "Gem", "opens the exit"},
         {Thing([](const Pen& p) { PaintExitPortal(p, 0); }), "Exit", "leave the level"},
         {Thing([](const Pen& p) { PaintScroll(p, 0); }), "Scroll", "opens a vault"},
-        {Thing([](const Pen& p) { PaintBoot(p, 0); }), "Boot", "walk over lava"},
+        {Thing([](const Pen& p) { PaintBoot(p, 0); }), "Boots", "walk over lava"},
         {Ground([](Canvas& c, int32_t x, int32_t y) { PaintLava(c, x, y, 0); }), "Lava", "no way over it barefoot"},
         {Thing([](const Pen& p) { PaintAnkh(p, 0); }), "Ankh", "shields you a while"},
         {Thing([](const Pen& p) { PaintRing(p, 0); }), "Ring", "freezes the enemy"},
@@ -148,7 +148,7 @@ void Legend(Canvas& panel) {
          "push you along"},
         {Ground([&](Canvas& c, int32_t x, int32_t y) { PaintCrumblingFloor(c, x, y, meadow); }), "Crumbling floor",
          "turns to lava"},
-        {Ground([&](Canvas& c, int32_t x, int32_t y) { PaintBarrier(c, x, y, meadow, 0); }), "Ward", "the enemy can't pass"},
+        {Ground([&](Canvas& c, int32_t x, int32_t y) { PaintBarrier(c, x, y, meadow, 0); }), "Barrier", "the enemy can't pass"},
         {Thing([&](const Pen& p) { PaintEnemy(p, Facing::Down, meadow); }), "Enemy", "don't let it catch you"},
     };
     const int32_t top = 230, rowHeight = 24, columnX[2] = {12, 180};

@@ -29,10 +29,14 @@ private:
 
     void Figure(int32_t col, int32_t row, const Painter& paint) { PutCell(sheet_, col, row, CutOut(paint)); }
     void Figure(TilePair at, const Painter& paint) { Figure(at.col, at.row, paint); }
-    // A thing lying on this band's ground: a whole, solid cell.
-    void OnFloor(TilePair at, const Painter& paint) {
+    // A thing to pick up, on its plate.
+    void Item(TilePair at, const std::function<void(const Pen&, double)>& paint) {
+        Figure(at, [&](const Pen& pen) { OnPlate(paint)(pen, 0); });
+    }
+    // A thing to pick up lying on this band's ground, on its plate: a whole, solid cell.
+    void OnFloor(TilePair at, const std::function<void(const Pen&, double)>& paint) {
         PaintFloor(sheet_, CellOrigin(at.col), CellOrigin(at.row), band_);
-        PutCell(sheet_, at.col, at.row, CutOut(paint));
+        PutCell(sheet_, at.col, at.row, CutOut([&](const Pen& pen) { OnPlate(paint)(pen, 0); }));
     }
     template <typename Paint, typename... Args>
     void Ground(TilePair at, Paint paint, Args... args) {
@@ -188,22 +192,23 @@ void SheetDrawer::Configured() {
     Ground(arrowLeftTile, PaintArrow, Heading::Left);
     Ground(ornamentTile, [](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintOrnament(c, x, y, b); });
 
-    OnFloor(goldCoinTile, [](const Pen& pen) { PaintCoin(pen, Coin::Gold); });
-    OnFloor(silverCoinTile, [](const Pen& pen) { PaintCoin(pen, Coin::Silver); });
-    OnFloor(copperCoinTile, [](const Pen& pen) { PaintCoin(pen, Coin::Copper); });
-    OnFloor(scrollTile, [](const Pen& pen) { PaintScroll(pen, 0); });
-    OnFloor(vaultTile, [](const Pen& pen) { PaintVault(pen, 0); });
-    OnFloor(bootTile, [](const Pen& pen) { PaintBoot(pen, 0); });
-    OnFloor(ankhTile, [](const Pen& pen) { PaintAnkh(pen, 0); });
-    OnFloor(ringTile, [](const Pen& pen) { PaintRing(pen, 0); });
+    OnFloor(goldCoinTile, [](const Pen& pen, double) { PaintCoin(pen, Coin::Gold); });
+    OnFloor(silverCoinTile, [](const Pen& pen, double) { PaintCoin(pen, Coin::Silver); });
+    OnFloor(copperCoinTile, [](const Pen& pen, double) { PaintCoin(pen, Coin::Copper); });
+    OnFloor(scrollTile, PaintScroll);
+    OnFloor(bootTile, PaintBoot);
+    OnFloor(ankhTile, PaintAnkh);
+    OnFloor(ringTile, PaintRing);
+    PaintFloor(sheet_, CellOrigin(vaultTile.col), CellOrigin(vaultTile.row), band_);
+    Figure(vaultTile, [](const Pen& pen) { PaintVault(pen, 0); });
 
-    Figure(key2Tile, [](const Pen& pen) { PaintKeycard(pen, 0); });
+    Item(key2Tile, PaintKeycard);
     Figure(teleTile, [](const Pen& pen) { PaintTeleporter(pen, 0); });
-    Figure(mushTile, PaintMushroom);
-    Figure(gemTile, [this](const Pen& pen) { PaintGem(pen, 0, IsVolcano()); });
+    Item(mushTile, [](const Pen& pen, double) { PaintMushroom(pen); });
+    Item(gemTile, [this](const Pen& pen, double phase) { PaintGem(pen, phase, IsVolcano()); });
     Figure(buttonTile, PaintButton);
     Figure(gateTile, PaintGate);
-    Figure(keyTile, [](const Pen& pen) { PaintKey(pen, 0); });
+    Item(keyTile, PaintKey);
     Figure(doorTile, [](const Pen& pen) { PaintDoor(pen, 0); });
     Figure(door2Tile, [](const Pen& pen) { PaintSteelDoor(pen, 0); });
     Figure(monTile, [](const Pen& pen) { PaintOneWayEntry(pen, 0); });

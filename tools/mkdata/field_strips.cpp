@@ -1,5 +1,6 @@
 // The fourteen animation strips: seven even steps of each thing's loop, in
-// one row of cells. They are drawn in every band, so none shows a floor.
+// one row of cells. They are drawn in every band, so none shows a floor;
+// the things to pick up lie on their plate, as on the tile sheets.
 #include "mkdata/field_cells.h"
 #include "mkdata/field_items.h"
 #include "mkdata/field_terrain.h"
@@ -36,15 +37,15 @@ bool WriteAnimationStrips(const std::filesystem::path& gameFolder) {
         {"door2", PaintSteelDoor},
         {"mon", PaintOneWayEntry},
         {"xmon", PaintOneWayExit},
-        {"ankh", PaintAnkh},
-        {"ring", PaintRing},
-        {"key2", PaintKeycard},
-        {"key", PaintKey},
-        {"gem", [](const Pen& pen, double phase) { PaintGem(pen, phase, false); }},
-        {"boot", PaintBoot},
+        {"ankh", OnPlate(PaintAnkh)},
+        {"ring", OnPlate(PaintRing)},
+        {"key2", OnPlate(PaintKeycard)},
+        {"key", OnPlate(PaintKey)},
+        {"gem", OnPlate([](const Pen& pen, double phase) { PaintGem(pen, phase, false); })},
+        {"boot", OnPlate(PaintBoot)},
         {"vault", PaintVault},
         {"door", PaintDoor},
-        {"code", PaintScroll},
+        {"code", OnPlate(PaintScroll)},
         {"tele", PaintTeleporter},
     };
     bool ok = WritePicture(gameFolder, "Animation", "lava", DrawLavaStrip());

@@ -186,7 +186,7 @@ void CarvedWall(Canvas& c, int32_t x, int32_t y, const Band& b) {
     for (int32_t j = 0; j < Cell; ++j)
         for (int32_t i = 0; i < Cell; ++i) {
             uint32_t p = Mix(b.wallMid, b.wallLight, 0.3 + 0.7 * TileTexture(b.seed + 19, i, j, Cell));
-            p = Bevel(p, i, j, 2, Rgb(255, 236, 190), b.wallDark);
+            p = Bevel(p, i, j, 2, Mix(b.wallLight, Rgb(255, 236, 190), 0.4), b.wallDark);
             // A recessed panel: its own edges lit the other way round.
             if (i >= 5 && i <= 14 && j >= 5 && j <= 14) {
                 if (i == 5 || j == 5) p = Mix(p, b.wallDark, 0.55);
@@ -292,8 +292,9 @@ void PaintBarrier(Canvas& c, int32_t x, int32_t y, const Band& b, int32_t design
                 pen.Disc(kx, ky, 1.5, Radial(kx, ky, 1.5, Rgb(255, 255, 240), b.accent));
         } else {
             // A warding circle of four runes.
-            pen.Annulus(10, 10, 8.6, 6.4, Solid(b.accentDark));
-            pen.Annulus(10, 10, 8.0, 7.0, Solid(b.accent));
+            pen.Disc(10, 10, 8.8, Solid(b.accentDark));
+            pen.Disc(10, 10, 6.4, Radial(10, 10, 6.4, Shade(b.accentDark, 0.55), b.accentDark));
+            pen.Annulus(10, 10, 8.2, 6.8, Solid(b.accent));
             for (int32_t k = 0; k < 4; ++k) {
                 double a = k * Pi / 2 + Pi / 4, rx = 10 + 7.5 * std::cos(a), ry = 10 + 7.5 * std::sin(a);
                 pen.Disc(rx, ry, 1.9, Solid(b.accentDark));
@@ -312,9 +313,9 @@ void PaintCrumblingFloor(Canvas& c, int32_t x, int32_t y, const Band& b) {
         for (int32_t i = 0; i < Cell; ++i) {
             CellDistance slab = TileCells(b.seed + 30, i + 0.5, j + 0.5, Cell, 3);
             double gap = slab.second - slab.nearest;
-            uint32_t p = Shade(c.Get(x + i, y + j), 0.72 + 0.2 * Hash01(b.seed + 31, slab.id, 2));
-            if (gap < 0.9) p = Mix(Rgb(210, 90, 30), Rgb(110, 26, 10), gap / 0.9);
-            else if (gap < 1.5) p = Mix(Rgb(50, 20, 12), p, (gap - 0.9) / 0.6);
+            uint32_t p = Shade(c.Get(x + i, y + j), 0.5 + 0.2 * Hash01(b.seed + 31, slab.id, 2));
+            if (gap < 1.3) p = Mix(Rgb(255, 150, 40), Rgb(150, 36, 10), gap / 1.3);
+            else if (gap < 2.0) p = Mix(Rgb(50, 20, 12), p, (gap - 1.3) / 0.7);
             c.Put(x + i, y + j, p);
         }
     Solidify(c, x, y, Cell, Cell);
@@ -322,20 +323,25 @@ void PaintCrumblingFloor(Canvas& c, int32_t x, int32_t y, const Band& b) {
 
 void PaintWallTrap(Canvas& c, int32_t x, int32_t y, const Band& b) {
     OverFloor(c, x, y, b, [&](Pen& pen) {
-        // A slab that sits a little proud of the ground: a thin seam and studs.
-        const uint32_t seam = Mix(b.floorDark, b.grout, 0.7), lit = Mix(b.floorLight, Rgb(255, 255, 255), 0.35);
-        pen.Box(2.5, 2.5, 15, 15, 1, Solid(seam));
-        pen.Box(3.5, 3.5, 13.5, 13.5, 1, Solid(lit));
-        pen.Box(4, 4, 12.5, 12.5, 0.8, [&](double px, double py) { return Mix(b.floorLight, b.floorDark, (px + py) / 40 + 0.2); });
-        for (auto [sx, sy] : Points{{5.5, 5.5}, {14.5, 5.5}, {5.5, 14.5}, {14.5, 14.5}})
-            pen.Disc(sx, sy, 0.9, Solid(seam));
+        // A block of this band's wall sunk flush with the ground, ready to
+        // rise behind the player: a dark gap all round, warning studs.
+        pen.Box(1.5, 1.5, 17, 17, 1.5, Solid(Shade(b.wallDark, 0.6)));
+        pen.Box(3, 3, 14, 14, 1, Linear(3, 3, b.wallLight, 17, 17, b.wallMid));
+        pen.Box(5.5, 5.5, 9, 9, 0.8, Solid(Mix(b.wallMid, b.wallDark, 0.5)));
+        for (auto [sx, sy] : Points{{4.6, 4.6}, {15.4, 4.6}, {4.6, 15.4}, {15.4, 15.4}}) {
+            pen.Disc(sx, sy, 1.3, Solid(Shade(b.accentDark, 0.7)));
+            pen.Disc(sx, sy, 0.8, Solid(b.accent));
+        }
     });
 }
 
 void PaintZapper(Canvas& c, int32_t x, int32_t y, const Band& b, bool on) {
     OverFloor(c, x, y, b, [&](Pen& pen) {
-        pen.Box(1.5, 1.5, 17, 17, 2.5, Solid(Rgb(30, 32, 40)));
-        pen.Box(2.5, 2.5, 15, 15, 2, Linear(2, 2, Rgb(96, 100, 114), 18, 18, Rgb(52, 54, 64)));
+        // A grid plate in a frame of warning stripes, live or not.
+        pen.Box(0.8, 0.8, 18.4, 18.4, 2.5, [](double px, double py) {
+            return static_cast<int32_t>((px + py) / 3) % 2 == 0 ? Rgb(250, 204, 40) : Rgb(30, 28, 24);
+        });
+        pen.Box(2.5, 2.5, 15, 15, 2, Linear(2, 2, Rgb(150, 156, 172), 18, 18, Rgb(80, 84, 98)));
         if (on) pen.Box(2.5, 2.5, 15, 15, 2, Radial(10, 10, 10, Rgb(150, 210, 255), Rgb(40, 70, 160)));
         for (int32_t gy = 0; gy < 3; ++gy)
             for (int32_t gx = 0; gx < 3; ++gx) {

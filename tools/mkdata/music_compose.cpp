@@ -91,6 +91,15 @@ private:
     int Velocity(uint32_t stepInBar, int strong, int beat, int weak);
     uint32_t BarTick(size_t bar) const { return static_cast<uint32_t>(bar * stepsPerBar_) * TicksPerStep; }
     int Energy(const Bar& bar) const { return s_.form[bar.section].energy; }
+    // The dynamics of the form: the fullest sections play as written, each
+    // step down in energy a little softer.
+    int Lift(const Bar& bar) const { return (std::clamp(Energy(bar), 0, 3) - 3) * 5; }
+    // The pad breathes with the form: soft in the quiet sections, swelling
+    // through each section towards its end.
+    int PadVelocity(const Bar& bar) const {
+        return std::min(96, 46 + 10 * std::clamp(Energy(bar), 0, 3) + 2 * static_cast<int>(bar.indexInSection));
+    }
+    uint8_t Lifted(int velocity, const Bar& bar) const { return static_cast<uint8_t>(std::clamp(velocity + Lift(bar), 1, 127)); }
 
     const MusicStyle& s_;
     Dice dice_;
@@ -345,7 +354,7 @@ void Composer::AddTune(ScorePart& lead, ScorePart& second) {
             const size_t barIndex = first + n.step / stepsPerBar_;
             if (tick >= end || bars_[barIndex].final) continue;
             const uint32_t length = n.length * TicksPerStep - TicksPerStep / 6;
-            lead.notes.push_back({tick, length, static_cast<uint8_t>(n.pitch), static_cast<uint8_t>(n.velocity)});
+            lead.notes.push_back({tick, length, static_cast<uint8_t>(n.pitch), Lifted(n.velocity, bars_[barIndex])});
             lastPitch = n.pitch;
         }
         if (bars_[first + count - 1].final) {
@@ -395,7 +404,8 @@ void Composer::AddChordsAndPad(ScorePart& chords, ScorePart& pad) {
                 const std::vector<int>& v = k == 0 ? first : second;
                 const uint32_t span = static_cast<uint32_t>(bar.split ? half : stepsPerBar_) * TicksPerStep;
                 const uint32_t length = bar.final ? span - TicksPerStep : span - 4;
-                for (int p : v) pad.notes.push_back({start + k * span, length, static_cast<uint8_t>(p), 68});
+                for (int p : v)
+                    pad.notes.push_back({start + k * span, length, static_cast<uint8_t>(p), static_cast<uint8_t>(PadVelocity(bar))});
             }
         }
         if (energy < s_.chords.fromEnergy) continue;
@@ -412,7 +422,7 @@ void Composer::AddChordsAndPad(ScorePart& chords, ScorePart& pad) {
             uint32_t length = 1;
             while (i + length < pattern.size() && pattern[i + length] == '-') ++length;
             const std::vector<int>& v = bar.split && static_cast<int>(i) >= half ? second : first;
-            const int velocity = Velocity(static_cast<uint32_t>(i), 86, 78, 70);
+            const int velocity = Lifted(Velocity(static_cast<uint32_t>(i), 86, 78, 70), bar);
             const uint32_t tick = start + static_cast<uint32_t>(i) * TicksPerStep;
             const uint32_t ticks = length * TicksPerStep - TicksPerStep / 6;
             if (c == 'c') {
@@ -460,7 +470,7 @@ void Composer::AddBass(ScorePart& bass) {
             }
             default: break;
             }
-            const int velocity = Velocity(static_cast<uint32_t>(i), 104, 92, 84);
+            const int velocity = Lifted(Velocity(static_cast<uint32_t>(i), 104, 92, 84), bar);
             bass.notes.push_back({start + static_cast<uint32_t>(i) * TicksPerStep, length * TicksPerStep - TicksPerStep / 5,
                                   static_cast<uint8_t>(p), static_cast<uint8_t>(velocity)});
         }

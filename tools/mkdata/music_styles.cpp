@@ -1,7 +1,9 @@
 // Each band's music matches the look of its tiles: a bright pastoral 6/8
-// for the meadow, an echoing minor for the caverns, a driving riff for the
-// foundry, a cold, sparse waltz for the glacier, a Phrygian ritual for the
-// temple and a tense harmonic minor for the void.
+// for the meadow with flute and fiddle, dripping kalimba and vibraphone
+// echoes in the caverns, a driving riff for the foundry, a cold music-box
+// waltz for the glacier, oboe, dulcimer and hand drums in the sandstone
+// temple and a tense harmonic minor for the void. No two pieces open
+// alike: each has its own form, its own groove and its own instruments.
 #include "mkdata/music_styles.h"
 
 #include "mkdata/config_file.h"
@@ -14,6 +16,7 @@ enum Program : uint8_t {
     ElectricPiano2 = 5,
     Harpsichord = 6,
     Celesta = 8,
+    Dulcimer = 15,
     Glockenspiel = 9,
     Vibraphone = 11,
     NylonGuitar = 24,
@@ -32,19 +35,20 @@ enum Program : uint8_t {
     Choir = 52,
     Trombone = 57,
     FrenchHorn = 60,
+    Oboe = 68,
     EnglishHorn = 69,
     Bassoon = 70,
     Clarinet = 71,
     Flute = 73,
-    Shakuhachi = 77,
+    PanFlute = 75,
     SquareLead = 80,
     SawLead = 81,
     NewAgePad = 88,
     WarmPad = 89,
     MetallicPad = 93,
     HaloPad = 94,
-    Sitar = 104,
-    Koto = 107,
+    Kalimba = 108,
+    Fiddle = 110,
 };
 
 // General MIDI drum notes.
@@ -65,9 +69,11 @@ enum Drum : uint8_t {
     RideBell = 53,
     Tambourine = 54,
     HighConga = 63,
+    HighTimbale = 65,
     LowConga = 64,
     Cabasa = 69,
     Maracas = 70,
+    Claves = 75,
     WoodBlock = 76,
     Triangle = 81,
 };
@@ -103,15 +109,15 @@ MusicStyle Theme() {
     s.cadenceRhythm = "x---x---x-------";
     s.chordPattern = "0.2.1.2.0.2.1.2.";
     s.bassPattern = "R-------F---R---";
+    // A march: the snare's rolls and the kick on the strong beats.
     s.drums[0] = {{FloorTom, "o...........o..."}};
-    s.drums[1] = {{Kick, "X.......X......."}, {Snare, "....o.......o..."}, {ClosedHat, "x.x.x.x.x.x.x.x."}};
-    s.drums[2] = {{Kick, "X.....x.X......."}, {Snare, "....X.......X..."}, {ClosedHat, "x.x.x.x.x.x.x.x."}};
-    s.drums[3] = {{Kick, "X.....x.X.x....."}, {Snare, "....X.......X..g"}, {Ride, "x.x.x.x.x.x.x.x."}};
-    s.fill = {{Kick, "X.......x......."}, {Snare, "....X..........."}, {HighTom, "........x.x....."},
-              {LowMidTom, "............x.x."}, {ClosedHat, "x.x.x.x........."}};
+    s.drums[1] = {{Kick, "X.......X......."}, {Snare, "x..x....x..x...."}};
+    s.drums[2] = {{Kick, "X.......X......."}, {Snare, "x.gx..g.x.gxx..."}, {ClosedHat, "....x.......x..."}};
+    s.drums[3] = {{Kick, "X.......X......."}, {Snare, "x.gxx.g.x.gxX.gg"}, {FloorTom, "X.......x......."}};
+    s.fill = {{Kick, "X.......x......."}, {Snare, "x.x.x.x.xxxxXXXX"}};
     const std::string a = "I V vi IV I V IV,V I";
-    s.form = {{' ', "I IV I V", 0}, {'A', a, 1}, {'A', a, 2}, {'B', "vi IV I V vi IV ii V", 2}, {'A', a, 3},
-              {' ', "IV V I", 1}};
+    s.form = {{'A', a, 2}, {'B', "vi IV I V vi IV ii V", 1}, {'A', a, 3}, {'C', "IV I V vi IV I ii,V V", 2},
+              {'A', a, 3}, {' ', "IV V I", 2}};
     return s;
 }
 
@@ -126,7 +132,7 @@ MusicStyle Meadow() {
     s.mode = Mode::Major;
     s.keySharps = 1;
     s.lead = Play(Flute, 106, 70, 50, 1);
-    s.second = Play(Clarinet, 78, 46, 50, 3);
+    s.second = Play(Fiddle, 76, 46, 50, 3);
     s.secondVoice = SecondVoice::ThirdBelow;
     s.chords = Play(NylonGuitar, 96, 44, 40, 0);
     s.pad = Play(SlowStrings, 70, 64, 60, 2);
@@ -148,8 +154,8 @@ MusicStyle Meadow() {
     s.fill = {{Kick, "X.....x....."}, {SideStick, "......x....."}, {LowMidTom, "......o.x..."}, {LowTom, "..........x."}};
     s.crash = false;
     const std::string a = "I IV I V I IV V I";
-    s.form = {{' ', "I I", 0}, {'A', a, 1}, {'A', a, 2}, {'B', "IV I ii V IV I ii,V V", 2}, {'A', a, 3},
-              {' ', "IV I I", 1}};
+    s.form = {{'A', a, 1}, {'B', "IV I ii V IV I ii,V V", 2}, {' ', "vi IV I V", 0}, {'A', a, 2},
+              {'C', "ii V I vi ii V I I", 3}, {'A', a, 3}, {' ', "IV I I", 1}};
     return s;
 }
 
@@ -164,8 +170,8 @@ MusicStyle Caverns() {
     s.second = Play(Vibraphone, 78, 100, 110, 1);
     s.secondVoice = SecondVoice::Echo;
     s.echoSteps = 3;
-    s.chords = Play(Harp, 78, 30, 70, 2);
-    s.pad = Play(WarmPad, 92, 64, 90, 0);
+    s.chords = Play(Kalimba, 84, 30, 90, 0);
+    s.pad = Play(WarmPad, 92, 64, 90, 1);
     s.bass = Play(FretlessBass, 100, 64, 40, 0);
     s.leadLow = 64;
     s.leadHigh = 84;
@@ -186,7 +192,8 @@ MusicStyle Caverns() {
               {FloorTom, "............x.x."}};
     const std::string a = "i bVI bIII bVII i bVI iv V";
     const std::string b = "iv bVII bIII bVI iv i iv V";
-    s.form = {{' ', "i i bVI bVI", 0}, {'A', a, 1}, {'B', b, 2}, {'A', a, 2}, {'B', b, 3}, {' ', "i i", 0}};
+    s.form = {{' ', "i bVI", 0}, {'A', a, 1}, {'B', b, 2}, {'C', "bVI bVII i i bVI bVII V V", 1}, {'A', a, 3},
+              {'B', b, 2}, {' ', "i i", 0}};
     return s;
 }
 
@@ -221,8 +228,9 @@ MusicStyle Foundry() {
                   {RideBell, "..x...x...x...x."}, {Clap, "....x.......x..."}};
     s.fill = {{Kick, "X..xX...X......."}, {Snare, "....X...xxxxXXXX"}, {ClosedHat, "xoxoxoxo........"}};
     const std::string a = "i5 i5 bVI5 bVII5 i5 i5 bIII5 bVII5";
-    s.form = {{' ', "i5 i5 i5 i5", 0}, {'A', a, 1}, {'A', a, 2}, {'B', "iv5 v5 bVI5 bVII5 iv5 bVI5 bVII5 bVII5", 2},
-              {'A', a, 3}, {' ', "bVI5 bVII5 i5", 2}};
+    s.form = {{' ', "i5 i5 i5 i5", 2}, {'A', a, 3}, {'B', "iv5 v5 bVI5 bVII5 iv5 bVI5 bVII5 bVII5", 2},
+              {' ', "iv5 iv5 i5 i5", 0}, {'C', "bVI5 bVII5 i5 i5 bVI5 bVII5 v5 v5", 1}, {'A', a, 3},
+              {' ', "bVI5 bVII5 i5", 3}};
     return s;
 }
 
@@ -258,7 +266,8 @@ MusicStyle Glacier() {
     s.crash = false;
     const std::string a = "i IV i IV bIII bVII IV i";
     const std::string b = "bVII bIII IV i bVII bIII IVs2 IV";
-    s.form = {{' ', "i IV", 0}, {'A', a, 1}, {'B', b, 2}, {'A', a, 2}, {'B', b, 3}, {' ', "i i", 0}};
+    s.form = {{' ', "i IV", 0}, {'A', a, 1}, {'B', b, 2}, {'C', "bIII IV i i bVII bIII IV IV", 1}, {'A', a, 2},
+              {'B', b, 3}, {' ', "i i", 0}};
     return s;
 }
 
@@ -269,10 +278,11 @@ MusicStyle Temple() {
     s.bpm = 96;
     s.tonic = 52; // E Phrygian
     s.mode = Mode::Phrygian;
-    s.lead = Play(Shakuhachi, 106, 60, 80, 1);
-    s.second = Play(Sitar, 74, 92, 60, 3);
-    s.secondVoice = SecondVoice::OctaveBelow;
-    s.chords = Play(Koto, 86, 36, 50, 1);
+    s.lead = Play(Oboe, 104, 60, 80, 1);
+    s.second = Play(PanFlute, 74, 92, 70, 2);
+    s.secondVoice = SecondVoice::Echo;
+    s.echoSteps = 2;
+    s.chords = Play(Dulcimer, 90, 36, 50, 1);
     s.pad = Play(Choir, 78, 64, 90, 1);
     s.bass = Play(Cello, 80, 64, 50, 0);
     s.leadLow = 64;
@@ -283,19 +293,19 @@ MusicStyle Temple() {
     s.rhythms = {"x-------x---x---", "x---x-x-x-------", "x-----x-x---x---", "x---x---x-x-x---", "x-x-x---x-------"};
     s.cadenceRhythm = "x---x---x-------";
     s.chordPattern = "0.2.1.2.0.2.3.2.";
-    s.bassPattern = "D-------D-------";
-    s.drums[0] = {{FloorTom, "X.......x......."}};
-    s.drums[1] = {{FloorTom, "X..x..x.X......."}, {Tambourine, "....x.......x..."}};
-    s.drums[2] = {{FloorTom, "X..x..x.X...x..."}, {LowConga, "..o...o...o..o.o"}, {HighConga, "o...o...o...o..."},
-                  {Tambourine, "....x.......x..."}};
-    s.drums[3] = {{FloorTom, "X..x..x.X..x.xx."}, {LowTom, "......x.......x."}, {LowConga, "..o...o...o..o.o"},
-                  {HighConga, "o...o...o...o..."}, {Tambourine, "..x...x...x...x."}};
-    s.fill = {{FloorTom, "X..x..x.X......."}, {HighFloorTom, "........x.x.x..."}, {LowTom, "............x.x."},
-              {Tambourine, "....x..........."}};
+    s.bassPattern = "R-----F-R---L-A-";
+    // A darbuka's low and high strokes, a tambourine and finger cymbals.
+    s.drums[0] = {{LowConga, "X.......x......."}};
+    s.drums[1] = {{LowConga, "X..x..x.X......."}, {HighConga, "....o.......o..."}};
+    s.drums[2] = {{LowConga, "X..x..x.X..x...."}, {HighConga, "....x.o.....x.o."}, {Tambourine, "....x.......x..."}};
+    s.drums[3] = {{LowConga, "X..x..x.X..x.xx."}, {HighConga, "..o.x.o...o.x.o."}, {Tambourine, "....x.......x..."},
+                  {Triangle, "x.......x......."}};
+    s.fill = {{LowConga, "X..x..x........."}, {HighConga, "........xxo.xxo."}, {HighTimbale, "............x.x."}};
     s.crash = false;
     const std::string a = "i bII i bVII i bII bIII i";
     const std::string b = "iv bIII bII i iv bVII bII bII";
-    s.form = {{' ', "i i i i", 0}, {'A', a, 1}, {'B', b, 2}, {'A', a, 3}, {'B', b, 3}, {' ', "bII i", 1}};
+    s.form = {{' ', "i i bII i", 0}, {'A', a, 1}, {'B', b, 2}, {'C', "bVII bVI bII i bVII bVI bII bII", 2}, {'A', a, 3},
+              {' ', "bII i", 1}};
     return s;
 }
 
@@ -323,16 +333,15 @@ MusicStyle Voidfire() {
     s.chordPattern = "0.1.0.2.0.1.0.3.";
     s.bassPattern = "R.R.R.R.R.R.O.R.";
     s.drums[0] = {{Kick, "X.......X......."}, {ClosedHat, "....o.......o..."}};
-    s.drums[1] = {{Kick, "X...x.....X.x..."}, {Snare, "........X......."}, {ClosedHat, "x.x.x.x.x.x.x.x."}};
-    s.drums[2] = {{Kick, "X...x.....X.x..."}, {Snare, "........X......."}, {ClosedHat, "x.x.x.x.x.x.x.x."},
+    // A half-time break: the snare on the third beat only, claves in threes.
+    s.drums[1] = {{Kick, "X.........X....."}, {Snare, "........X......."}, {Claves, "x..x..x...x..x.."}};
+    s.drums[2] = {{Kick, "X.........X.x..."}, {Snare, "........X......."}, {ClosedHat, "xxoxxoxoxxoxxoxo"},
                   {LowTom, "..o.......o....."}};
-    s.drums[3] = {{Kick, "X...x.x.X...x.x."}, {Snare, "....X.......X..."}, {Ride, "x.x.x.x.x.x.x.x."},
-                  {LowTom, "..............x."}};
-    s.fill = {{Kick, "X...x.....X....."}, {Snare, "........X......."}, {HighTom, "........xx......"},
-              {HighMidTom, "..........xx...."}, {LowMidTom, "............xx.."}, {LowTom, "..............xx"}};
+    s.drums[3] = {{Kick, "X..x......X.x..."}, {Snare, "........X.....g."}, {Ride, "x..x..x.x..x..x."},
+                  {FloorTom, "..o....o..o....o"}};
     const std::string a = "i bVI iv V i bII bVI V";
-    s.form = {{' ', "i i bVI V", 0}, {'A', a, 1}, {'A', a, 2}, {'B', "iv bII bVI V iv viio bVI V", 2}, {'A', a, 3},
-              {' ', "bVI V i", 2}};
+    s.form = {{' ', "i i", 1}, {'A', a, 2}, {'B', "iv bII bVI V iv viio bVI V", 3},
+              {'C', "bII bII i i bVI bVI V V", 0}, {'A', a, 3}, {' ', "bVI V i", 2}};
     return s;
 }
 
@@ -365,7 +374,8 @@ MusicStyle Scholar() {
     s.fill = {{Kick, "o.......o......."}, {SideStick, "....x.....x.x.x."}, {ClosedHat, "o.o.o.o........."}};
     s.crash = false;
     const std::string a = "I vi IV V I vi ii,V I";
-    s.form = {{' ', "I IV", 1}, {'A', a, 1}, {'B', "vi iii IV I ii V I,IV V", 2}, {'A', a, 2}, {' ', "IV,V I", 1}};
+    s.form = {{' ', "I IV", 1}, {'A', a, 1}, {'B', "vi iii IV I ii V I,IV V", 2}, {'A', a, 2},
+              {'C', "IV V iii vi ii V I I", 1}, {'A', a, 3}, {' ', "IV,V I", 1}};
     return s;
 }
 
@@ -402,7 +412,8 @@ MusicStyle Warp() {
     s.fill = {{Kick, "x.....x........."}, {Clap, "....x...o.o.oooo"}, {ClosedHat, "o.x.o.x........."}};
     const std::string a = "I II vi V I II V I";
     const std::string b = "vi iii II I vi iii II V";
-    s.form = {{' ', "I II", 0}, {'A', a, 1}, {'B', b, 2}, {'A', a, 2}, {'B', b, 3}, {' ', "II I", 1}};
+    s.form = {{' ', "I II", 0}, {'A', a, 1}, {'B', b, 2}, {'C', "IV II I vi IV II V V", 3}, {'A', a, 2},
+              {' ', "II I", 1}};
     return s;
 }
 

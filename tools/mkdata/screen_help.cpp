@@ -139,9 +139,9 @@ Canvas TheScreen(const fs::path& gameFolder, const FieldArt& field) {
         OutlinedText(p.canvas, s.name, 484, y + 1, 14, Ink, Outline, true, TextAlign::Left, 1);
         y += 32;
     }
-    p.Text("The clock counts down; at zero you lose a life. The items light up while you have them: the open exit, "
-           "the key, the keycard, the scroll, the boots, the ankh and the ring. A message stays until four newer "
-           "ones have pushed it out. The record is the best score ever reached.",
+    p.Text("The clock counts down; when it runs out you lose a life. The items light up while you have them: "
+           "the open exit, the key, the keycard, the scroll, the boots, the ankh and the ring. A message stays until "
+           "four newer ones have pushed it out. The record is the best score ever reached.",
            Left, my + mock.height + 18, Right - Left, 14, DimInk);
     p.Finish();
     return p.canvas;
@@ -186,8 +186,8 @@ Canvas Locks(const FieldArt& field) {
                 "Each time you step onto it, the gate opens if it was closed and closes if it was open.", Left, y,
                 350);
     int32_t y2 = BodyTop;
-    y2 = p.Entry(Big(field.StripFrame("key2", 0)), "Keycard", "Take it to open the second door.", 410, y2, 350);
-    y2 = p.Entry(Big(field.StripFrame("door2", 0)), "Second door",
+    y2 = p.Entry(Big(field.StripFrame("key2", 0)), "Keycard", "Take it to open the steel door.", 410, y2, 350);
+    y2 = p.Entry(Big(field.StripFrame("door2", 0)), "Steel door",
                  "Walk into it carrying the keycard. Doors stop the enemy too.", 410, y2, 350);
     y2 = p.Entry(Big(field.StripFrame("vault", 0)), "Vault",
                  "A locked block. Walk into it with a scroll and it opens for good.", 410, y2, 350);
@@ -335,7 +335,7 @@ Canvas Enemy(const FieldArt& field) {
     }
     y = p.Heading("Ways to beat it", Left, y + 4);
     p.canvas.Paste(Big(field.Tile(barrierTile)), Left, y);
-    p.Text("Lure it behind a barrier, a fence or a door you already passed.", Left + 52, y + 10, 300, 13);
+    p.Text("Lure it behind a barrier or a fence: you cross them, it cannot.", Left + 52, y + 10, 300, 13);
     Canvas ring = Big(field.StripFrame("ring", 0));
     p.canvas.Paste(ring, 410, y);
     p.Text("Save the ring for the tight corridors.", 462, y + 10, 290, 13);
@@ -348,7 +348,7 @@ Canvas Lives(const FieldArt& field) {
     int32_t y = BodyTop;
     y = p.Heading("The clock", Left, y);
     y = p.Text("Every level has a time limit, counted in turns on the clock under the maze. Below 50 a warning "
-               "sounds; at zero you lose a life.",
+               "sounds; when it runs out you lose a life.",
                Left, y, Right - Left) + 10;
     y = p.Heading("Lives", Left, y);
     y = p.Text("A game starts with two spare lives. More come from the mushroom, from every 10000 points and with "
@@ -422,7 +422,7 @@ Canvas EditorTools(const FieldArt& field) {
         "Player start", "Enemy start",  "Gem",          "Exit",          "Floor",         "Wall",
         "Wall trap",    "Crumbling floor", "Barrier",   "Lava",          "Zapper, on",    "Zapper, off",
         "Arrow up",     "Arrow down",   "Arrow left",   "Arrow right",   "Key",           "Door",
-        "Keycard",      "Second door",  "Scroll",       "Vault",         "Gate",          "Button",
+        "Keycard",      "Steel door",  "Scroll",       "Vault",         "Gate",          "Button",
         "Boots",        "Ankh",         "Ring",         "Teleporters",   "One-way start", "One-way end",
         "Mushroom",     "Random coin",  "Eraser",       "Clear map",     "Test play",     "Leave",
     };

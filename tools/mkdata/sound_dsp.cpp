@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content_sounds.h"
+
 uint32_t SoundRandom::Next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
@@ -45,7 +47,9 @@ double Pulse(double phase, double step, double width) {
     double shifted = phase + 1.0 - width;
     shifted -= std::floor(shifted);
     v -= PolyBlep(shifted, step);
-    return v;
+    // Centred on silence: a narrow pulse would otherwise carry its mean,
+    // 2 * width - 1, as an offset into every sound made with it.
+    return v - (2.0 * width - 1.0);
 }
 
 double Triangle(double phase) { return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase; }
@@ -152,6 +156,24 @@ void Normalise(Samples& s, double peak) {
     for (float v : s) largest = std::max(largest, std::fabs(v));
     if (largest <= 0.0f) return;
     const double gain = peak / largest;
+    for (float& v : s) v = static_cast<float>(v * gain);
+}
+
+void RemoveOffset(Samples& s, double rate) {
+    const double pole = 1.0 - TwoPi * 20.0 / rate;
+    double previousIn = 0.0, previousOut = 0.0;
+    for (float& v : s) {
+        const double out = v - previousIn + pole * previousOut;
+        previousIn = v;
+        previousOut = out;
+        v = static_cast<float>(out);
+    }
+}
+
+void SetLoudness(Samples& s, double rate, double db, double peak) {
+    const SoundFigures now = MeasureSound(std::vector<double>(s.begin(), s.end()), rate);
+    if (now.peak <= 0.0) return;
+    const double gain = std::min(peak / now.peak, std::pow(10.0, (db - now.loudnessDb) / 20.0));
     for (float& v : s) v = static_cast<float>(v * gain);
 }
 

@@ -128,8 +128,8 @@ void SoftClip(Samples& s, double drive) {
 Samples Break() {
     SoundRandom random(11);
     Samples s = Silence(1.0);
-    AddThump(s, 0.0, 120.0, 48.0, 0.05, 0.07, 0.7);
-    AddNoiseHit(s, 0.0, 1400.0, 0.05, 0.9, random);
+    AddThump(s, 0.0, 140.0, 60.0, 0.05, 0.06, 0.4);
+    AddNoiseHit(s, 0.0, 2200.0, 0.05, 0.9, random);
     for (int g = 0; g < 46; ++g) {
         const double u = random.Unit();
         const double at = 0.02 + 0.8 * std::pow(u, 1.7);
@@ -140,16 +140,29 @@ Samples Break() {
     return s;
 }
 
-// A stone block drops into place: a heavy thud and a little settling grit.
+// A stone block grinds up out of the floor and locks into place: a rasp
+// of stone on stone, then the hard clack of the block and a short thud
+// under it, and settling grit. The rasp and the clack carry it on small
+// speakers; the thud gives it weight where there is bass.
 Samples NewWall() {
     SoundRandom random(12);
     Samples s = Silence(0.8);
-    AddThump(s, 0.0, 150.0, 52.0, 0.035, 0.11, 1.0);
-    AddNoiseHit(s, 0.0, 900.0, 0.03, 0.8, random);
-    AddThump(s, 0.004, 260.0, 180.0, 0.02, 0.03, 0.35);
-    for (int g = 0; g < 8; ++g) {
-        AddGrain(s, 0.06 + 0.4 * random.Unit(), 0.005 + 0.01 * random.Unit(), 700.0 + 1200.0 * random.Unit(), 300.0,
-                 0.25 * random.Unit(), random);
+    Svf rasp;
+    constexpr double rise = 0.16;
+    for (size_t i = 0; i < At(rise, R); ++i) {
+        const double t = TimeOf(i);
+        const double grind = 0.6 + 0.4 * std::sin(TwoPi * 38.0 * t);
+        const double x = random.Signed() * grind * std::min(1.0, t / 0.03);
+        s[i] = static_cast<float>(0.9 * rasp.Process(x, R, 700.0 + 2200.0 * t / rise, 2.5).band);
+    }
+    const auto stone = {Partial{1.0, 1.0, 0.05}, Partial{1.73, 0.7, 0.035}, Partial{2.61, 0.5, 0.025},
+                        Partial{3.9, 0.3, 0.015}};
+    AddStrike(s, rise, 520.0, 0.9, stone);
+    AddNoiseHit(s, rise, 2600.0, 0.02, 0.9, random);
+    AddThump(s, rise, 150.0, 70.0, 0.03, 0.06, 0.55);
+    for (int g = 0; g < 10; ++g) {
+        AddGrain(s, rise + 0.04 + 0.4 * random.Unit(), 0.005 + 0.01 * random.Unit(), 900.0 + 1800.0 * random.Unit(),
+                 300.0, 0.35 * random.Unit(), random);
     }
     return s;
 }
@@ -197,22 +210,29 @@ Samples Zap() {
     return s;
 }
 
-// A falling wail, a voice sinking two octaves and a half and trembling.
+// A life lost: the sad trombone of old cartoons, four muted notes falling
+// a semitone each, the last one held and wobbling, each opening like a
+// hand taken off the bell. An instrument, not a voice, so it never sounds
+// like the cries.
 Samples Die() {
-    Phase phase, vibrato;
-    std::array<Resonator, 3> tract;
     Samples s = Silence(1.9);
+    const double notes[] = {67, 66, 65, 64};
+    const double starts[] = {0.0, 0.3, 0.6, 0.9};
+    Phase phase, vibrato;
+    Svf mute;
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = TimeOf(i);
-        const double u = t / 1.9;
-        const double wobble = 1.0 + (0.01 + 0.04 * u) * Sine(vibrato.Advance(5.5 + 2.0 * u, R));
-        const double f = 700.0 * std::pow(2.0, -2.6 * std::pow(u, 1.3)) * wobble;
-        const double source = Saw(phase.Advance(f, R), f / R);
-        const std::array<double, 3> formant = Blend({620.0, 1000.0, 2500.0}, {330.0, 760.0, 2300.0}, u);
-        const double v = tract[0].Process(source, R, formant[0], 110.0) +
-                         0.6 * tract[1].Process(source, R, formant[1], 130.0) +
-                         0.25 * tract[2].Process(source, R, formant[2], 200.0);
-        s[i] = static_cast<float>(v * Adsr(t, 1.45, 0.04, 0.3, 0.8, 0.45));
+        size_t k = 0;
+        while (k + 1 < 4 && t >= starts[k + 1]) ++k;
+        const double local = t - starts[k];
+        const bool last = k == 3;
+        const double wobble = last ? 0.35 * std::min(1.0, local / 0.3) * Sine(vibrato.Advance(6.0, R)) : 0.0;
+        const double f = NoteFrequency(notes[k] + wobble);
+        const double held = last ? 0.75 : 0.24;
+        const double level = Adsr(local, held, 0.02, 0.08, 0.85, last ? 0.2 : 0.04);
+        const double open = 500.0 + 1700.0 * std::min(1.0, local / 0.12) * (last ? 1.0 - 0.4 * std::min(1.0, local / 0.8) : 1.0);
+        const double v = mute.Process(Saw(phase.Advance(f, R), f / R), R, open, 2.2).low;
+        s[i] = static_cast<float>(v * level);
     }
     return s;
 }
@@ -267,16 +287,16 @@ Samples Key() {
 Samples Gate() {
     SoundRandom random(18);
     Samples s = Silence(1.25);
-    const auto iron = {Partial{1.0, 1.0, 0.45}, Partial{2.32, 0.7, 0.28}, Partial{4.25, 0.5, 0.16},
-                       Partial{6.63, 0.35, 0.1}, Partial{9.38, 0.2, 0.06}};
-    AddStrike(s, 0.0, 190.0, 1.0, iron);
+    const auto iron = {Partial{1.0, 0.8, 0.4}, Partial{2.32, 0.8, 0.28}, Partial{4.25, 0.6, 0.16},
+                       Partial{6.63, 0.45, 0.1}, Partial{9.38, 0.3, 0.06}};
+    AddStrike(s, 0.0, 250.0, 1.0, iron);
     AddNoiseHit(s, 0.0, 2500.0, 0.012, 0.9, random);
     for (int g = 0; g < 11; ++g) {
         const double at = 0.07 + 0.5 * random.Unit();
         AddStrike(s, at, 1200.0 + 1400.0 * random.Unit(), 0.25 * (1.0 - at),
                   {Partial{1.0, 1.0, 0.04}, Partial{1.6, 0.5, 0.03}});
     }
-    AddStrike(s, 0.62, 163.0, 0.75, iron);
+    AddStrike(s, 0.62, 215.0, 0.75, iron);
     AddNoiseHit(s, 0.62, 2000.0, 0.012, 0.6, random);
     return s;
 }
@@ -352,7 +372,10 @@ Samples Alert() {
         const size_t index = static_cast<size_t>(t / part);
         const double within = t - index * part;
         const double f = index % 2 == 0 ? 988.0 : 740.0;
-        const double gate = index < 6 ? std::min({1.0, within / 0.004, (part - within) / 0.004}) : 0.0;
+        // Each beep rings down a little, like a struck chime, rather than
+        // holding one flat level.
+        const double ring = 1.0 - 0.35 * within / part;
+        const double gate = index < 6 ? ring * std::min({1.0, within / 0.004, (part - within) / 0.004}) : 0.0;
         const double v = 0.7 * Pulse(phase.Advance(f, R), f / R, 0.5) + 0.3 * Sine(phase.value * 2.0);
         s[i] = static_cast<float>(soften.Process(v * gate, R, 3200.0));
     }
@@ -373,31 +396,35 @@ Samples TimeCrunch() {
     return s;
 }
 
-// "Ow!": a sharp cry from an open vowel closing into a rounded one.
+// "Ow!": a short, sharp cry of a grown voice: it jumps up as the pain
+// hits and drops at once, the open "a" closing to a rounded "oo".
 Samples Ow() {
     Samples s = Voice(
-        0.6,
-        [](double t) { return t < 0.07 ? 250.0 + 700.0 * t : 300.0 * std::pow(170.0 / 300.0, (t - 0.07) / 0.5); },
-        [](double t) { return Blend({780.0, 1250.0, 2650.0}, {330.0, 780.0, 2300.0}, (t - 0.12) / 0.3); },
-        [](double t) { return Adsr(t, 0.45, 0.02, 0.15, 0.7, 0.14); }, 24);
+        0.42,
+        [](double t) { return t < 0.05 ? 170.0 + 2600.0 * t : 300.0 * std::pow(190.0 / 300.0, (t - 0.05) / 0.3); },
+        [](double t) { return Blend({760.0, 1300.0, 2600.0}, {320.0, 700.0, 2250.0}, (t - 0.08) / 0.22); },
+        [](double t) { return Adsr(t, 0.3, 0.012, 0.08, 0.75, 0.1); }, 24);
     return s;
 }
 
-// "Aaah!": a long open-vowel cry that sinks and dulls as the player falls
-// away.
+// "Aaah!": a long scream at the top of a high voice, held with a wide,
+// rough vibrato and then carried away down the shaft: it falls in pitch
+// only at the end, and dulls with the distance.
 Samples Aaah() {
-    Phase vibrato;
+    Phase vibrato, roughness;
     Samples s = Voice(
         2.6,
-        [&vibrato](double t) {
-            const double glide = t < 0.2 ? 470.0 + 250.0 * t : 520.0 * std::pow(300.0 / 520.0, (t - 0.2) / 2.4);
-            return glide * (1.0 + 0.03 * Sine(vibrato.Advance(5.5, R)));
+        [&](double t) {
+            const double fall = t < 1.5 ? 1.0 : std::pow(0.55, (t - 1.5) / 1.1);
+            const double rough = 1.0 + 0.012 * Sine(roughness.Advance(31.0, R));
+            return 620.0 * fall * rough * (1.0 + 0.045 * Sine(vibrato.Advance(6.5, R)));
         },
-        [](double t) { return Blend({820.0, 1280.0, 2700.0}, {700.0, 1100.0, 2450.0}, t / 2.6); },
-        [](double t) { return Adsr(t, 2.2, 0.06, 1.8, 0.45, 0.4); }, 25);
+        [](double t) { return Blend({900.0, 1600.0, 2900.0}, {760.0, 1250.0, 2500.0}, (t - 1.5) / 1.1); },
+        [](double t) { return Adsr(t, 2.2, 0.04, 0.3, 0.8, 0.4) * (t < 1.5 ? 1.0 : std::pow(0.4, (t - 1.5) / 1.1)); }, 25);
     Svf distance;
     for (size_t i = 0; i < s.size(); ++i) {
-        const double cutoff = 5000.0 * std::pow(0.3, TimeOf(i) / 2.6);
+        const double t = TimeOf(i);
+        const double cutoff = t < 1.5 ? 5000.0 : 5000.0 * std::pow(0.3, (t - 1.5) / 1.1);
         s[i] = static_cast<float>(distance.Process(s[i], R, cutoff, 0.7).low);
     }
     return s;
@@ -412,13 +439,13 @@ Samples PulseBuzz() {
         const double t = TimeOf(i);
         const bool second = t >= 0.42;
         const double local = second ? t - 0.42 : t;
-        const double f = second ? 98.0 : 110.0;
+        const double f = second ? 196.0 : 220.0;
         const double gate = Adsr(local, second ? 0.38 : 0.3, 0.006, 0.05, 0.85, 0.05);
         const double v = Pulse(a.Advance(f, R), f / R) + Pulse(b.Advance(f * 1.06, R), f * 1.06 / R, 0.4) +
-                         0.7 * Saw(sub.Advance(f / 2.0, R), f / 2.0 / R);
-        s[i] = static_cast<float>(gate * tone.Process(v, R, 1700.0, 1.2).low);
+                         0.3 * Saw(sub.Advance(f / 2.0, R), f / 2.0 / R);
+        s[i] = static_cast<float>(gate * tone.Process(v, R, 2800.0, 1.6).low);
     }
-    SoftClip(s, 2.0);
+    SoftClip(s, 1.2);
     return s;
 }
 
@@ -471,18 +498,25 @@ Samples Volcano() {
         }
         heave += 0.001 * (heaveTarget - heave);
         const double envelope = std::min(1.0, t / 0.35) * std::min(1.0, (3.0 - t) / 0.9);
-        s[i] = static_cast<float>(4.0 * rumble.Process(brown, R, 170.0, 0.9).low * heave * envelope);
+        s[i] = static_cast<float>(1.6 * rumble.Process(brown, R, 170.0, 0.9).low * heave * envelope);
     }
     for (double at : {0.02, 0.85, 1.6}) {
-        AddThump(s, at, 75.0, 32.0, 0.15, 0.3, 0.9);
-        AddNoiseHit(s, at, 600.0, 0.12, 1.2, random);
+        AddThump(s, at, 90.0, 40.0, 0.15, 0.3, 0.5);
+        AddNoiseHit(s, at, 1500.0, 0.12, 1.2, random);
     }
-    for (int g = 0; g < 55; ++g) {
+    // The roar of the vent: hissing, crackling noise that swells with the rumble.
+    Svf roar;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        const double envelope = std::min(1.0, t / 0.2) * std::min(1.0, (3.0 - t) / 1.2);
+        const double crackle = random.Unit() < 0.02 ? 3.0 * random.Signed() : 0.0;
+        s[i] = static_cast<float>(s[i] + 0.8 * envelope * roar.Process(random.Signed() + crackle, R, 900.0, 0.8).band);
+    }
+    for (int g = 0; g < 90; ++g) {
         const double at = 0.25 + 2.3 * random.Unit();
-        AddGrain(s, at, 0.005 + 0.015 * random.Unit(), 350.0 + 1200.0 * random.Unit(), 300.0,
-                 0.35 * random.Unit() * std::min(1.0, (2.9 - at) / 0.5), random);
+        AddGrain(s, at, 0.005 + 0.015 * random.Unit(), 500.0 + 2000.0 * random.Unit(), 300.0,
+                 0.8 * random.Unit() * std::min(1.0, (2.9 - at) / 0.5), random);
     }
-    SoftClip(s, 1.8);
     return s;
 }
 
@@ -490,32 +524,34 @@ Samples Volcano() {
 
 Samples SynthesiseEffect(SoundId id) {
     Samples s;
-    // Steady tones are set lower than the strikes and crashes, so that a
-    // buzz or a warning does not drown the game out.
-    double peak = 0.9;
+    // Every effect sounds about as loud as the others while it plays; the
+    // steady tones and warnings sit a few dB lower, so that a buzz or a
+    // warning does not drown the game out.
+    double loudness = -15.0;
     switch (id) {
     case SndBreak: s = Break(); break;
     case SndNewWall: s = NewWall(); break;
     case SndMoney: s = Money(); break;
-    case SndZap: s = Zap(); peak = 0.6; break;
-    case SndDie: s = Die(); peak = 0.7; break;
+    case SndZap: s = Zap(); loudness = -17.0; break;
+    case SndDie: s = Die(); break;
     case SndDoor: s = Door(); break;
     case SndKey: s = Key(); break;
     case SndGate: s = Gate(); break;
-    case SndMush: s = Mush(); peak = 0.6; break;
+    case SndMush: s = Mush(); break;
     case SndTeleport: s = Teleport(); break;
     case SndAnkh: s = Ankh(); break;
-    case SndAlert: s = Alert(); peak = 0.5; break;
+    case SndAlert: s = Alert(); loudness = -18.0; break;
     case SndTimeCrunch: s = TimeCrunch(); break;
     case SndOw: s = Ow(); break;
-    case SndAaah: s = Aaah(); peak = 0.8; break;
-    case SndPulse: s = PulseBuzz(); peak = 0.45; break;
+    case SndAaah: s = Aaah(); break;
+    case SndPulse: s = PulseBuzz(); loudness = -18.0; break;
     case SndDisc: s = Disc(); break;
-    case SndVolcano: s = Volcano(); peak = 0.7; break;
+    case SndVolcano: s = Volcano(); break;
     case SoundCount: break;
     }
     s.resize(std::min(s.size(), EffectMaxSamples));
+    RemoveOffset(s, R);
     FadeOut(s, R, 0.01);
-    Normalise(s, peak);
+    SetLoudness(s, R, loudness, 0.9);
     return s;
 }

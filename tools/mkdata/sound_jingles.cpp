@@ -46,12 +46,13 @@ void AddArpeggio(Notes& notes, Timbre timbre, double bpm, double startBeat, doub
     }
 }
 
-// Mastering: reverb, then the sound ends at `seconds` at the latest (the
+// Mastering: reverb, no offset from silence, then the sound ends at `seconds` at the latest (the
 // blocking jingles hold the game that long), fading out over its last
 // stretch, and peaks at -1 dBFS.
 Samples Finish(const Notes& notes, double room, double wet, double seconds, double fade = 0.6) {
     Samples s = RenderNotes(notes, R);
     AddReverb(s, R, room, 0.35, wet, 2.0);
+    RemoveOffset(s, R);
     Normalise(s, 0.89);
     // Whatever rings on below -54 dB is cut.
     size_t end = s.size();

@@ -23,6 +23,10 @@ void PaintDisc(const Pen& pen);
 // The bright orb of the loading screen's progress row.
 void PaintOrb(const Pen& pen);
 
+// A thing to pick up as the field shows it: lying on a round plate, a
+// bright ring around a dark face, so that it stands out on any floor.
+std::function<void(const Pen&, double)> OnPlate(std::function<void(const Pen&, double)> paint);
+
 // Fixtures.
 void PaintButton(const Pen& pen);
 void PaintTeleporter(const Pen& pen, double phase);

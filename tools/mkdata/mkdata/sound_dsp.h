@@ -32,7 +32,7 @@ struct Phase {
 
 double Sine(double phase);
 // Band-limited sawtooth and pulse (polyBLEP corrected): `step` is the phase
-// increment of the sample, frequency / rate.
+// increment of the sample, frequency / rate. Both average to zero.
 double Saw(double phase, double step);
 double Pulse(double phase, double step, double width = 0.5);
 double Triangle(double phase);
@@ -87,8 +87,18 @@ private:
 
 // Adds `wet` of a reverb of the samples (with `tail` seconds added at the end).
 void AddReverb(Samples& s, double rate, double roomSize, double damping, double wet, double tail);
+// A high-pass at 20 Hz: takes out any offset from silence, so the sound
+// averages to zero.
+void RemoveOffset(Samples& s, double rate);
 // Scales the samples so that the largest magnitude becomes `peak`.
 void Normalise(Samples& s, double peak);
+// A high-pass at 20 Hz: takes out any offset from silence, so the sound
+// averages to zero.
+void RemoveOffset(Samples& s, double rate);
+// Scales the samples so that the part that sounds is `db` dB below full
+// scale, as quarn-content measures it, unless that would take the peak
+// past `peak`: then the peak is `peak`.
+void SetLoudness(Samples& s, double rate, double db, double peak);
 // Fades the last `seconds` of the samples to silence.
 void FadeOut(Samples& s, double rate, double seconds);
 // Mixes `from` into `into` starting at sample `at`, times gain, growing `into`.

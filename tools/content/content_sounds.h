@@ -1,0 +1,20 @@
+// How a sound sits: its offset from silence, its peak and loudness, how much
+// of it lies above 300 Hz, and whether anything flattened it at the ceiling.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct SoundFigures {
+    double dcOffset = 0;    // the mean sample, -1..1
+    double peak = 0;        // the largest magnitude, 0..1
+    double rmsDb = -200;    // of the whole file, dB below full scale
+    double loudnessDb = -200; // of the part that sounds: the 50 ms windows within 30 dB of the loudest
+    double above300 = 0;    // share of the energy (offset removed) above 300 Hz, 0..1
+    int32_t atCeiling = 0;  // samples at the peak's own magnitude: many mean a limiter flattened the sound
+};
+
+// Samples of a WAVE data chunk, -1..1: 8-bit unsigned or 16-bit signed.
+std::vector<double> WaveLevels(std::span<const uint8_t> data, uint32_t bits);
+SoundFigures MeasureSound(const std::vector<double>& samples, double rate);

@@ -1,0 +1,126 @@
+// quarn-content GAME_FOLDER: prints the content figures of a built game
+// folder: per band, how far wall, hazards and things stand from the floor;
+// per sound, its offset, peak, loudness and brightness; per piece of music,
+// its material, parts and tempo.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "content_music.h"
+#include "content_pictures.h"
+#include "content_sounds.h"
+#include "media/bitmap.h"
+#include "media/sound.h"
+#include "media/sound_wave.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The least difference a hazard or a thing must keep from the floor.
+constexpr double CellLimit = 30;
+
+const char* const Sheets[] = {"Images", "Images2", "Images3", "Images4", "Images5", "Images6", "Images7"};
+
+// The files of a folder with the given extension, in name order.
+std::vector<fs::path> FilesOf(const fs::path& folder, const std::string& extension) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.path().extension() == extension) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool PrintPictures(const fs::path& game) {
+    bool ok = true;
+    std::printf("band      wall-floor colour  pixels  edge   weakest hazard           weakest item\n");
+    for (const char* name : Sheets) {
+        const std::vector<uint8_t> bytes = ReadFile(game / "TileSet" / (std::string(name) + ".bmp"));
+        Surface sheet;
+        if (!DecodeBitmap(bytes.data(), bytes.size(), sheet)) {
+            std::printf("%-9s unreadable\n", name);
+            ok = false;
+            continue;
+        }
+        const BandFigures f = MeasureBand(sheet);
+        const CellFigure* weakest[2] = {nullptr, nullptr};
+        for (const CellFigure& c : f.cells) {
+            const CellFigure*& w = weakest[c.hazard ? 0 : 1];
+            if (!w || c.fromFloor < w->fromFloor) w = &c;
+        }
+        std::printf("%-9s %17.1f %7.1f %5.1f   %-16s %5.1f   %-16s %5.1f\n", name, f.wallFloorColour,
+                    f.wallFloorPixels, f.wallFloorEdge, weakest[0]->name.c_str(), weakest[0]->fromFloor,
+                    weakest[1]->name.c_str(), weakest[1]->fromFloor);
+        std::printf("          under %.0f from the floor:", CellLimit);
+        for (const CellFigure& c : f.cells)
+            if (c.fromFloor < CellLimit) std::printf(" %s %.1f,", c.name.c_str(), c.fromFloor);
+        std::printf("\n");
+    }
+    return ok;
+}
+
+bool PrintSound(const std::string& label, const fs::path& file) {
+    const std::vector<uint8_t> bytes = ReadFile(file);
+    WaveFile wave;
+    if (ParseWaveFile(bytes, wave) != WaveLoad::Loaded || bytes.size() < 36) {
+        std::printf("%-16s unreadable\n", label.c_str());
+        return false;
+    }
+    const uint32_t bits = bytes[34] | bytes[35] << 8;
+    const SoundFigures f = MeasureSound(WaveLevels(wave.data, bits), wave.fileRate);
+    std::printf("%-16s %7.3f %6.3f %7.1f %9.1f %8.0f%% %8d\n", label.c_str(), f.dcOffset, f.peak, f.rmsDb,
+                f.loudnessDb, 100 * f.above300, f.atCeiling);
+    return true;
+}
+
+bool PrintSounds(const fs::path& game) {
+    bool ok = true;
+    std::printf("\nsound            offset   peak  rms dB  sounding  >300 Hz  ceiling\n");
+    for (int id = 0; id < SoundCount; ++id) ok = PrintSound(soundFiles[id], game / soundFiles[id]) && ok;
+    for (const fs::path& file : FilesOf(game / "Quarn", ".wav")) ok = PrintSound("Quarn/" + file.stem().string(), file) && ok;
+    return ok;
+}
+
+bool PrintMusic(const fs::path& game) {
+    bool ok = true;
+    std::printf("\npiece         bars distinct parts   bpm  seconds  velocity mean narrowest  one-note run  instruments\n");
+    for (const fs::path& file : FilesOf(game, ".mid")) {
+        const std::string name = file.filename().string();
+        const MidiSong song = ReadMidiSong(ReadFile(file));
+        if (!song.valid) {
+            std::printf("%-12s unreadable\n", name.c_str());
+            ok = false;
+            continue;
+        }
+        const PieceFigures f = MeasurePiece(song);
+        std::printf("%-12s %5d %8d %5d %5.0f %8.1f  %3d-%-3d %5.1f %9d %13d     ", name.c_str(), f.bars, f.distinctBars,
+                    f.parts, f.bpm, f.seconds, f.softest, f.loudest, f.meanVelocity, f.narrowestPart, f.longestOneNoteRun);
+        for (int32_t p : f.programs) std::printf(" %d", p);
+        std::printf("\n");
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quarn-content GAME_FOLDER\n");
+        return 2;
+    }
+    const fs::path game = argv[1];
+    bool ok = PrintPictures(game);
+    ok = PrintSounds(game) && ok;
+    ok = PrintMusic(game) && ok;
+    return ok ? 0 : 1;
+}
