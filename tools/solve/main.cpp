@@ -11,7 +11,9 @@
 //                            reached)
 //   quarn-solve --without THING N
 //                            search level N with THING taken out (see
-//                            without.h): shows that the level needs it
+//                            without.h): shows that the level needs it.
+//                            The loosened game is searched first, so an
+//                            answer of "NOT winnable" is proven
 //   quarn-solve --enemy X,Y N
 //                            search level N with the enemy starting at
 //                            cell X,Y instead (to try out where it waits)
@@ -20,7 +22,13 @@
 //   quarn-solve --docs DIR   solve every level and write the difficulty
 //                            table DIR/levels.md with a picture of every
 //                            band (see docs.h)
-//   options: --scripts DIR   write each solution as an input script
+//   options: --needs         after each level a line "level N: needs ..."
+//                            for every key, keycard, button, teleporter
+//                            pair and one-way teleporter it holds, each
+//                            proven needed, or "... NOT needed" with why
+//            --measure       add the frames of a solution with the enemy
+//                            out of play to each winnable level's line
+//            --scripts DIR   write each solution as an input script
 //                            DIR/level_NNN.txt (made by playing it in the
 //                            whole program, see program_run.h)
 //            --game DIR      the game folder (default: the built one)
@@ -49,6 +57,9 @@ struct Options {
     std::vector<uint8_t> levels;
     bool all = false;
     bool explain = false;
+    bool needs = false;
+    bool measure = false;
+    bool takenOut = false;
     std::string scriptDir;
     std::string docsDir;
     std::string replayFile;
@@ -59,7 +70,8 @@ struct Options {
 
 int Usage() {
     std::fprintf(stderr, "usage: quarn-solve [--scripts DIR] [--game DIR] [--config FILE] [--limit N]\n"
-                         "                   [--explain] [--without THING] [--enemy X,Y] (N... | --all)\n"
+                         "                   [--explain] [--needs] [--measure] [--without THING] [--enemy X,Y]\n"
+                         "                   (N... | --all)\n"
                          "       quarn-solve [--game DIR] --replay FILE N\n");
     return 2;
 }
@@ -106,15 +118,57 @@ bool WriteScript(const Options& options, uint8_t level, const std::vector<uint8_
     return static_cast<bool>(out);
 }
 
-bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelReport>& reports) {
+// The loosened game first: where it cannot be won, neither can the level,
+// and that proof is cheap. Otherwise the level itself is searched.
+SearchResult ProveOrSolve(uint8_t level, uint64_t positionLimit) {
+    SearchResult loose = SolveLoosened(level, positionLimit);
+    if (!loose.winnable && !loose.limitReached) {
+        return loose;
+    }
+    return SolveLevel(level, positionLimit);
+}
+
+// Each lock of the level taken out in turn, and the level searched again.
+void ReportNeeds(const Options& options, uint8_t level) {
+    StartLevel(level);
+    std::string needed, unneeded;
+    for (const std::string& lock : LocksInLevel()) {
+        TakeOutByName(lock);
+        const SearchResult result = ProveOrSolve(level, options.positionLimit);
+        const bool proven = !result.winnable && !result.limitReached;
+        std::string& list = proven ? needed : unneeded;
+        list.append(list.empty() ? "" : ", ").append(lock);
+        if (!proven) {
+            list.append(result.winnable ? " (winnable without it)" : " (search limit reached)");
+        }
+    }
+    SetStartChange(nullptr);
+    std::printf("level %3u: needs %s%s%s\n", static_cast<unsigned>(level), needed.empty() ? "nothing" : needed.c_str(),
+                unneeded.empty() ? "" : "; NOT needed: ", unneeded.c_str());
+}
+
+// Frames of a solution when the enemy never meets the player.
+int32_t FramesWithoutEnemy(const Options& options, uint8_t level) {
+    TakeOutByName("enemy");
     const SearchResult result = SolveLevel(level, options.positionLimit);
+    SetStartChange(nullptr);
+    return result.winnable ? static_cast<int32_t>(result.inputs.size()) : -1;
+}
+
+bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelReport>& reports) {
+    const SearchResult result =
+        options.takenOut ? ProveOrSolve(level, options.positionLimit) : SolveLevel(level, options.positionLimit);
     const bool proven = result.winnable && CheckSolution(level, result.inputs);
     reports.push_back({level, proven, static_cast<int32_t>(result.inputs.size()), result.timeToSpare, result.timeLimit,
                        result.positions});
     if (proven) {
-        std::printf("level %3u: winnable in %zu frames, %d of %d to spare, %llu positions\n",
+        std::printf("level %3u: winnable in %zu frames, %d of %d to spare, %llu positions",
                     static_cast<unsigned>(level), result.inputs.size(), result.timeToSpare, result.timeLimit,
                     static_cast<unsigned long long>(result.positions));
+        if (options.measure) {
+            std::printf(", %d without the enemy", FramesWithoutEnemy(options, level));
+        }
+        std::printf("\n");
     } else {
         std::printf("level %3u: NOT winnable%s, %llu positions\n", static_cast<unsigned>(level),
                     result.invalid        ? " (no gem or no exit)"
@@ -125,6 +179,9 @@ bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelRepo
     }
     if (options.explain) {
         Explain(level, result);
+    }
+    if (options.needs) {
+        ReportNeeds(options, level);
     }
     std::fflush(stdout);
     return proven && (options.scriptDir.empty() || WriteScript(options, level, result.inputs));
@@ -166,11 +223,16 @@ int main(int argc, char** argv) {
             options.all = true;
         } else if (arg == "--explain") {
             options.explain = true;
+        } else if (arg == "--needs") {
+            options.needs = true;
+        } else if (arg == "--measure") {
+            options.measure = true;
         } else if (arg == "--without" && hasValue) {
             if (!TakeOutByName(argv[++i])) {
                 std::fprintf(stderr, "unknown thing %s\n", argv[i]);
                 return 2;
             }
+            options.takenOut = true;
         } else if (arg == "--enemy" && hasValue) {
             int x = 0, y = 0;
             if (std::sscanf(argv[++i], "%d,%d", &x, &y) != 2 || x < 1 || x > 19 || y < 1 || y > 19) {
