@@ -213,13 +213,30 @@ void ToFloor(std::initializer_list<int32_t> codes) {
     }
 }
 
+// Crumbling floor and wall traps a level may hold and still have them kept
+// in the loosened game: each one doubles the grids a search can meet.
+constexpr int32_t TrapsKept = 8;
+
+int32_t CountTraps() {
+    int32_t traps = 0;
+    for (const auto& row : lm.terrain) {
+        for (int32_t code : row) {
+            traps += code == CrumblingFloor || code == WallTrap;
+        }
+    }
+    return traps;
+}
+
 // The level at its start turned into the loosened game (see SolveLoosened).
 void Loosen() {
     lm.ankhActive = true;
     lm.ankhStart = std::numeric_limits<int32_t>::min() + config.ankhFrames;
     lm.timeLeft = LooseFrames;
     lm.enemyDelay = LooseFrames;
-    ToFloor({CrumblingFloor, WallTrap, Ankh, Ring, ZapperOn, ZapperOff, CopperCoin, SilverCoin, GoldCoin});
+    ToFloor({Ankh, Ring, ZapperOn, ZapperOff, CopperCoin, SilverCoin, GoldCoin});
+    if (CountTraps() > TrapsKept) {
+        ToFloor({CrumblingFloor, WallTrap});
+    }
 }
 
 class Search {

@@ -29,8 +29,9 @@ SearchResult SolveLevel(uint8_t level, uint64_t positionLimit = DefaultPositionL
 
 // Searches a looser game, to prove a level unwinnable in few positions:
 // the Ankh's protection lasts the whole level (the enemy and the zappers
-// cannot kill), the timer does not run out, and crumbling floor, wall traps,
-// Ankh, Ring, zapper and coin cells are plain floor. Every play of the real
+// cannot kill), the timer does not run out, Ankh, Ring, zapper and coin
+// cells are plain floor, and so are crumbling floor and wall traps where a
+// level holds many of them. Every play of the real
 // level is a play of the looser one (nothing taken away blocks the player
 // or opens anything), so "not winnable" here, with no limit reached, holds
 // for the level itself. The positions told apart are the player's cell,
