@@ -19,9 +19,9 @@
 //                            cell X,Y instead (to try out where it waits)
 //   quarn-solve --explain N  also draw the level and the cells the search
 //                            reached (a level designer's aid)
-//   quarn-solve --docs DIR   solve every level and write the difficulty
-//                            table DIR/levels.md with a picture of every
-//                            band (see docs.h)
+//   quarn-solve --docs DIR   solve every level (with --needs and --measure)
+//                            and write the difficulty table DIR/levels.md
+//                            with the pictures of every band (see docs.h)
 //   options: --needs         after each level a line "level N: needs ..."
 //                            for every key, keycard, button, teleporter
 //                            pair and one-way teleporter it holds, each
@@ -128,8 +128,9 @@ SearchResult ProveOrSolve(uint8_t level, uint64_t positionLimit) {
     return SolveLevel(level, positionLimit);
 }
 
-// Each lock of the level taken out in turn, and the level searched again.
-void ReportNeeds(const Options& options, uint8_t level) {
+// Each lock of the level taken out in turn, and the level searched again:
+// "needs ..." with the locks proven needed, then any that are not.
+std::string ReportNeeds(const Options& options, uint8_t level) {
     StartLevel(level);
     std::string needed, unneeded;
     for (const std::string& lock : LocksInLevel()) {
@@ -143,8 +144,10 @@ void ReportNeeds(const Options& options, uint8_t level) {
         }
     }
     SetStartChange(nullptr);
-    std::printf("level %3u: needs %s%s%s\n", static_cast<unsigned>(level), needed.empty() ? "nothing" : needed.c_str(),
-                unneeded.empty() ? "" : "; NOT needed: ", unneeded.c_str());
+    const std::string verdict =
+        (needed.empty() ? "nothing" : needed) + (unneeded.empty() ? "" : "; NOT needed: " + unneeded);
+    std::printf("level %3u: needs %s\n", static_cast<unsigned>(level), verdict.c_str());
+    return verdict;
 }
 
 // Frames of a solution when the enemy never meets the player.
@@ -160,13 +163,15 @@ bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelRepo
         options.takenOut ? ProveOrSolve(level, options.positionLimit) : SolveLevel(level, options.positionLimit);
     const bool proven = result.winnable && CheckSolution(level, result.inputs);
     reports.push_back({level, proven, static_cast<int32_t>(result.inputs.size()), result.timeToSpare, result.timeLimit,
-                       result.positions});
+                       result.positions, -1, ""});
+    LevelReport& report = reports.back();
     if (proven) {
         std::printf("level %3u: winnable in %zu frames, %d of %d to spare, %llu positions",
                     static_cast<unsigned>(level), result.inputs.size(), result.timeToSpare, result.timeLimit,
                     static_cast<unsigned long long>(result.positions));
         if (options.measure) {
-            std::printf(", %d without the enemy", FramesWithoutEnemy(options, level));
+            report.framesWithoutEnemy = FramesWithoutEnemy(options, level);
+            std::printf(", %d without the enemy", report.framesWithoutEnemy);
         }
         std::printf("\n");
     } else {
@@ -181,7 +186,7 @@ bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelRepo
         Explain(level, result);
     }
     if (options.needs) {
-        ReportNeeds(options, level);
+        report.needs = ReportNeeds(options, level);
     }
     std::fflush(stdout);
     return proven && (options.scriptDir.empty() || WriteScript(options, level, result.inputs));
@@ -243,7 +248,7 @@ int main(int argc, char** argv) {
             options.scriptDir = argv[++i];
         } else if (arg == "--docs" && hasValue) {
             options.docsDir = argv[++i];
-            options.all = true;
+            options.all = options.needs = options.measure = true;
         } else if (arg == "--replay" && hasValue) {
             options.replayFile = argv[++i];
         } else if (arg == "--game" && hasValue) {
