@@ -105,47 +105,10 @@ std::map<int, Solved> ParseSolved(const std::string& text) {
     return levels;
 }
 
-// The level ranges in the order of play, without the last level.
-struct Band {
-    int first, last;
-};
-constexpr Band bands[] = {{4, 24}, {25, 49}, {50, 74}, {75, 99}, {100, 124}, {125, 150}};
-
-// Every level solved once, with its locks taken out in turn and its enemy
-// taken out of play (all levels take too long under the sanitizers: a
-// sample of them then).
-class SolvedTable : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-#ifdef QUARN_SANITIZED
-        out = Solve("--needs 8 26 45 55 88");
-#else
-        out = Solve("--all --needs --measure");
-#endif
-        levels = ParseSolved(out.text);
-    }
-    static Output out;
-    static std::map<int, Solved> levels;
-};
-
-Output SolvedTable::out;
-std::map<int, Solved> SolvedTable::levels;
-
-TEST_F(SolvedTable, EveryLevelIsWinnableWithinItsTimer) {
-#ifdef QUARN_SANITIZED
-    EXPECT_EQ(out.code, 0) << out.text;
-    EXPECT_EQ(levels.size(), 5u) << out.text;
-#else
-    EXPECT_EQ(out.code, 0) << out.text;
-    EXPECT_EQ(LastLine(out.text), "winnable 151 of 151") << out.text;
-    EXPECT_EQ(levels.size(), 151u) << out.text;
-#endif
-}
-
 // Level 151 is the finale with its own rules and stays as it is. Where the
 // gate starts open its button can only shut it: a way to keep the enemy
 // out, never a lock on the player's way (levels 16, 51 and 130).
-TEST_F(SolvedTable, EveryLockALevelHoldsIsProvenNeeded) {
+void ExpectEveryLockNeeded(const std::map<int, Solved>& levels) {
     const std::string shutter = "; NOT needed: button (winnable without it)";
     for (auto [level, solved] : levels) {
         if (level == 151) {
@@ -159,6 +122,48 @@ TEST_F(SolvedTable, EveryLockALevelHoldsIsProvenNeeded) {
         EXPECT_FALSE(solved.needs.empty()) << "level " << level;
         EXPECT_EQ(solved.needs.find("NOT"), std::string::npos) << "level " << level << ": " << solved.needs;
     }
+}
+
+#ifndef QUARN_SANITIZED
+// The level ranges in the order of play, without the last level.
+struct Band {
+    int first, last;
+};
+constexpr Band bands[] = {{4, 24}, {25, 49}, {50, 74}, {75, 99}, {100, 124}, {125, 150}};
+
+// The enemy shapes the route: with it out of play the level is won sooner.
+void ExpectTheEnemyShapesEveryBand(const std::map<int, Solved>& levels) {
+    for (const Band& band : bands) {
+        int shaped = 0;
+        for (int level = band.first; level <= band.last; ++level) {
+            const Solved& solved = levels.at(level);
+            ASSERT_GE(solved.framesWithoutEnemy, 0) << "level " << level;
+            shaped += solved.frames > solved.framesWithoutEnemy;
+        }
+        EXPECT_GE(shaped, 3) << "levels " << band.first << " to " << band.last;
+    }
+}
+#endif
+
+// Every level solved once, with its locks taken out in turn and its enemy
+// taken out of play; one run, as it is the longest of the suite (all levels
+// take too long under the sanitizers: a sample of them then).
+TEST(Solver, EveryLevelIsWinnableNeedsItsLocksAndMeetsItsEnemy) {
+#ifdef QUARN_SANITIZED
+    const Output out = Solve("--needs 8 26 45 55 88");
+    const std::map<int, Solved> levels = ParseSolved(out.text);
+    EXPECT_EQ(out.code, 0) << out.text;
+    EXPECT_EQ(levels.size(), 5u) << out.text;
+    ExpectEveryLockNeeded(levels);
+#else
+    const Output out = Solve("--all --needs --measure");
+    const std::map<int, Solved> levels = ParseSolved(out.text);
+    EXPECT_EQ(out.code, 0) << out.text;
+    ASSERT_EQ(LastLine(out.text), "winnable 151 of 151") << out.text;
+    ASSERT_EQ(levels.size(), 151u) << out.text;
+    ExpectEveryLockNeeded(levels);
+    ExpectTheEnemyShapesEveryBand(levels);
+#endif
 }
 
 TEST(Solver, SolutionsCompleteTheirLevelsInTheWholeProgram) {
@@ -217,22 +222,5 @@ TEST(Solver, EachLevelThatBringsInAThingNeedsIt) {
         EXPECT_EQ(without.text.find("limit reached"), std::string::npos) << c.thing << ": " << without.text;
     }
 }
-
-#ifndef QUARN_SANITIZED
-
-// The enemy shapes the route: with it out of play the level is won sooner.
-TEST_F(SolvedTable, EveryBandHasLevelsWhereTheEnemyChangesThePlan) {
-    for (const Band& band : bands) {
-        int shaped = 0;
-        for (int level = band.first; level <= band.last; ++level) {
-            const Solved& solved = levels[level];
-            ASSERT_GE(solved.framesWithoutEnemy, 0) << "level " << level;
-            shaped += solved.frames > solved.framesWithoutEnemy;
-        }
-        EXPECT_GE(shaped, 3) << "levels " << band.first << " to " << band.last;
-    }
-}
-
-#endif
 
 } // namespace
