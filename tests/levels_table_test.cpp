@@ -87,6 +87,14 @@ TEST_F(LevelTable, EightySixLevelsHaveAGateOpenOnlyInFourOfThem) {
     EXPECT_EQ(open, (std::set<int>{16, 51, 130, 151}));
 }
 
+TEST_F(LevelTable, EveryButtonHasAGateToOpen) {
+    for (int n = 1; n <= LevelCount; ++n) {
+        if (Level(n).buttonx != NoPlace) {
+            EXPECT_NE(Level(n).gatex, NoPlace) << "level " << n;
+        }
+    }
+}
+
 TEST_F(LevelTable, EveryLevelIsValidWithItsBorderWalledAndOnlyTheBuiltInCodes) {
     const std::set<int32_t> allowed = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 28, 29};
     for (int n = 1; n <= LevelCount; ++n) {

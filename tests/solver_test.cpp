@@ -1,5 +1,6 @@
 // The level solver (quarn-solve, run as its own process): every built-in
-// level can be won within its timer, each level that brings in a new thing
+// level can be won within its timer, needs every lock it holds and is
+// harder than the bands before it; each level that brings in a new thing
 // cannot be won without it, and solutions played as input scripts in the
 // whole program complete their levels.
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,14 +77,93 @@ std::string ScriptName(int level) {
     return name;
 }
 
-TEST(Solver, EveryLevelIsWinnableWithinItsTimer) {
-#ifdef QUARN_SANITIZED
-    GTEST_SKIP() << "all 151 levels take too long under the sanitizers; "
-                    "SolutionsCompleteTheirLevelsInTheWholeProgram keeps a sample";
+// One level as the solver measured it.
+struct Solved {
+    int frames = -1;             // of the quickest solution
+    int framesWithoutEnemy = -1; // when the enemy never meets the player
+    std::string needs;           // the solver's "needs ..." verdict
+};
+
+std::map<int, Solved> ParseSolved(const std::string& text) {
+    std::map<int, Solved> levels;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        int level = 0, frames = 0, spare = 0, limit = 0, without = 0, used = 0;
+        if (std::sscanf(line.c_str(), "level %d: winnable in %d frames, %d of %d to spare%n", &level, &frames, &spare,
+                        &limit, &used) == 4) {
+            Solved& solved = levels[level];
+            solved.frames = frames;
+            const size_t comma = line.rfind(", ");
+            if (std::sscanf(line.c_str() + comma, ", %d without the enemy", &without) == 1) {
+                solved.framesWithoutEnemy = without;
+            }
+        } else if (std::sscanf(line.c_str(), "level %d: needs %n", &level, &used) == 1 && used > 0) {
+            levels[level].needs = line.substr(used);
+        }
+    }
+    return levels;
+}
+
+// Level 151 is the finale with its own rules and stays as it is. Where the
+// gate starts open its button can only shut it: a way to keep the enemy
+// out, never a lock on the player's way (levels 16, 51 and 130).
+void ExpectEveryLockNeeded(const std::map<int, Solved>& levels) {
+    const std::string shutter = "; NOT needed: button (winnable without it)";
+    for (auto [level, solved] : levels) {
+        if (level == 151) {
+            continue;
+        }
+        if (level == 16 || level == 51 || level == 130) {
+            const size_t at = solved.needs.find(shutter);
+            ASSERT_NE(at, std::string::npos) << "level " << level << ": " << solved.needs;
+            solved.needs.erase(at, shutter.size());
+        }
+        EXPECT_FALSE(solved.needs.empty()) << "level " << level;
+        EXPECT_EQ(solved.needs.find("NOT"), std::string::npos) << "level " << level << ": " << solved.needs;
+    }
+}
+
+#ifndef QUARN_SANITIZED
+// The level ranges in the order of play, without the last level.
+struct Band {
+    int first, last;
+};
+constexpr Band bands[] = {{4, 24}, {25, 49}, {50, 74}, {75, 99}, {100, 124}, {125, 150}};
+
+// The enemy shapes the route: with it out of play the level is won sooner.
+void ExpectTheEnemyShapesEveryBand(const std::map<int, Solved>& levels) {
+    for (const Band& band : bands) {
+        int shaped = 0;
+        for (int level = band.first; level <= band.last; ++level) {
+            const Solved& solved = levels.at(level);
+            ASSERT_GE(solved.framesWithoutEnemy, 0) << "level " << level;
+            shaped += solved.frames > solved.framesWithoutEnemy;
+        }
+        EXPECT_GE(shaped, 3) << "levels " << band.first << " to " << band.last;
+    }
+}
 #endif
-    const Output out = Solve("--all");
+
+// Every level solved once, with its locks taken out in turn and its enemy
+// taken out of play; one run, as it is the longest of the suite (all levels
+// take too long under the sanitizers: a sample of them then).
+TEST(Solver, EveryLevelIsWinnableNeedsItsLocksAndMeetsItsEnemy) {
+#ifdef QUARN_SANITIZED
+    const Output out = Solve("--needs 8 26 45 55 88");
+    const std::map<int, Solved> levels = ParseSolved(out.text);
     EXPECT_EQ(out.code, 0) << out.text;
-    EXPECT_EQ(LastLine(out.text), "winnable 151 of 151") << out.text;
+    EXPECT_EQ(levels.size(), 5u) << out.text;
+    ExpectEveryLockNeeded(levels);
+#else
+    const Output out = Solve("--all --needs --measure");
+    const std::map<int, Solved> levels = ParseSolved(out.text);
+    EXPECT_EQ(out.code, 0) << out.text;
+    ASSERT_EQ(LastLine(out.text), "winnable 151 of 151") << out.text;
+    ASSERT_EQ(levels.size(), 151u) << out.text;
+    ExpectEveryLockNeeded(levels);
+    ExpectTheEnemyShapesEveryBand(levels);
+#endif
 }
 
 TEST(Solver, SolutionsCompleteTheirLevelsInTheWholeProgram) {

@@ -55,7 +55,7 @@ void Level005() {
     SetTerrainColumn(10, 11, 14, Wall);
     PutWall(2, 11);
     PutWall(8, 11);
-    SetTerrainRow(2, 4, 12, Wall);
+    SetTerrainRow(1, 4, 12, Wall);
     SetTerrainColumn(12, 13, 6, Wall);
     SetTerrainRow(8, 10, 12, Wall);
     SetTerrainRow(12, 18, 12, Wall);
@@ -69,12 +69,13 @@ void Level005() {
     SetTerrainRow(8, 12, 16, Wall);
     SetTerrainRow(17, 18, 16, Wall);
     SetTerrainColumn(16, 18, 18, Wall);
-    PutWall(2, 17);
-    SetTerrainRow(2, 10, 18, Wall);
+    SetTerrainColumn(17, 18, 2, Wall);
+    PutWall(4, 17);
+    SetTerrainRow(4, 10, 18, Wall);
     SetTerrainRow(12, 16, 18, Wall);
     PutWall(12, 19);
     PlaceKey(13, 19);
-    PlaceDoor(7, 10);
+    PlaceDoor(3, 18);
     PlaceButton(9, 11);
     PlaceGate(6, 7, 1);
     PlaceGem(3, 17);
@@ -601,8 +602,7 @@ void Level010() {
     PutWall(15, 8);
     PutWall(18, 8);
     SetTerrainRow(1, 4, 10, Wall);
-    SetTerrainRow(6, 14, 10, Wall);
-    SetTerrainRow(16, 19, 10, Wall);
+    SetTerrainRow(6, 19, 10, Wall);
     PutWall(3, 12);
     PutWall(6, 12);
     PutWall(9, 12);
@@ -1357,6 +1357,9 @@ void Level022() {
 
 // Ember fields
 void Level023() {
+    SetTerrainRow(9, 11, 5, Wall);
+    SetTerrainColumn(6, 7, 9, Wall);
+    SetTerrainColumn(6, 7, 11, Wall);
     SetTerrainRow(3, 5, 14, Wall);
     SetTerrainRow(15, 17, 14, Wall);
     SetTerrainColumn(15, 16, 3, Wall);
@@ -1386,7 +1389,7 @@ void Level023() {
     SetVault(11, 4);
     SetBoot(4, 6);
     PlaceKey(16, 6);
-    PlaceDoor(16, 8);
+    PlaceDoor(10, 7);
     PlaceButton(11, 11);
     PlaceGate(4, 16, 1);
     PlaceGem(10, 6);

@@ -28,7 +28,7 @@ void Level025() {
     SetTerrainRow(2, 18, 16, Barrier);
     SetAnkh(17, 3);
     PlaceButton(3, 18);
-    PlaceGate(16, 18, 1);
+    PlaceGate(6, 14, 1);
     PlaceGem(6, 13);
     PlaceOut(14, 13);
     SetStart(1, 1);
@@ -81,7 +81,9 @@ void Level027() {
     SetTerrainColumn(3, 7, 3, Wall);
     SetTerrainRow(4, 5, 3, Wall);
     SetTerrainRow(14, 16, 3, Wall);
-    SetTerrainColumn(3, 7, 16, Wall);
+    FillTerrain(16, 4, 17, 6, Wall);
+    SetTerrainRow(18, 19, 4, Wall);
+    SetTerrainColumn(4, 6, 19, Wall);
     SetTerrainRow(4, 5, 7, Wall);
     SetTerrainRow(14, 16, 7, Wall);
     SetTerrainColumn(9, 11, 5, Wall);
@@ -92,7 +94,7 @@ void Level027() {
     SetTerrainColumn(17, 19, 10, Wall);
     SetWallTrap(12, 13);
     PlaceKey(13, 16);
-    PlaceDoor(10, 16);
+    PlaceDoor(18, 6);
     PlaceTele(0, 6, 5);
     PlaceTele(1, 13, 5);
     PlaceGem(18, 5);
@@ -113,14 +115,18 @@ void Level028() {
     SetTerrainRow(13, 14, 3, Wall);
     SetTerrainRow(16, 18, 3, Wall);
     SetTerrainColumn(3, 7, 18, Wall);
-    SetTerrainColumn(6, 8, 10, Wall);
+    PutWall(9, 5);
+    SetTerrainColumn(6, 9, 10, Wall);
     SetTerrainRow(3, 4, 7, Wall);
     SetTerrainRow(6, 8, 7, Wall);
     SetTerrainRow(13, 14, 7, Wall);
     SetTerrainRow(16, 18, 7, Wall);
     SetTerrainColumn(9, 11, 6, Wall);
+    SetTerrainColumn(9, 11, 9, Wall);
+    PutWall(11, 9);
     SetTerrainColumn(9, 11, 14, Wall);
-    SetTerrainColumn(12, 14, 10, Wall);
+    SetTerrainColumn(11, 14, 10, Wall);
+    PutWall(11, 11);
     SetTerrainColumn(13, 17, 2, Wall);
     SetTerrainRow(3, 4, 13, Wall);
     SetTerrainRow(6, 8, 13, Wall);
@@ -129,6 +135,7 @@ void Level028() {
     SetTerrainRow(13, 14, 13, Wall);
     SetTerrainRow(16, 18, 13, Wall);
     SetTerrainColumn(13, 17, 18, Wall);
+    PutWall(9, 15);
     SetTerrainColumn(16, 19, 10, Wall);
     SetTerrainRow(3, 4, 17, Wall);
     SetTerrainRow(6, 8, 17, Wall);
@@ -143,7 +150,7 @@ void Level028() {
     SetBarrier2(4, 19);
     SetBarrier2(16, 19);
     PlaceKey(15, 15);
-    PlaceDoor(15, 17);
+    PlaceDoor(11, 10);
     PlaceTele(0, 4, 5);
     PlaceTele(1, 16, 5);
     PlaceGem(10, 10);
@@ -160,14 +167,14 @@ void Level029() {
     SetTerrainColumn(3, 7, 15, Wall);
     SetTerrainRow(4, 5, 7, Wall);
     SetTerrainRow(13, 15, 7, Wall);
-    SetTerrainColumn(13, 17, 3, Wall);
-    SetTerrainRow(4, 5, 13, Wall);
-    SetTerrainRow(13, 15, 13, Wall);
-    SetTerrainColumn(13, 16, 15, Wall);
-    SetTerrainRow(4, 7, 17, Wall);
+    SetTerrainRow(18, 19, 9, Wall);
+    SetTerrainColumn(10, 17, 17, Wall);
+    SetTerrainRow(3, 15, 13, Wall);
+    SetTerrainColumn(14, 16, 3, Wall);
+    SetTerrainColumn(14, 16, 15, Wall);
+    SetTerrainRow(3, 7, 17, Wall);
     SetTerrainRow(9, 15, 17, Wall);
-    SetTerrainColumn(10, 17, 17, Barrier);
-    SetBarrier(17, 19);
+    PutWall(17, 19);
     SetTerrainColumn(1, 8, 9, Barrier2);
     SetTerrainRow(1, 17, 9, Barrier2);
     PlaceKey(6, 5);
@@ -175,7 +182,7 @@ void Level029() {
     PlaceButton(12, 5);
     PlaceGate(17, 18, 1);
     PlaceGem(9, 15);
-    PlaceOut(19, 1);
+    PlaceOut(19, 14);
     SetStart(1, 1);
     SetEnemyStart(8, 16);
 }
@@ -228,8 +235,8 @@ void Level030() {
     PutWall(12, 17);
     SetTerrainRow(2, 4, 18, Wall);
     SetTerrainRow(6, 10, 18, Wall);
-    SetTerrainRow(12, 16, 18, Wall);
-    SetTerrainColumn(18, 19, 18, Wall);
+    SetTerrainRow(12, 18, 18, Wall);
+    PutWall(18, 19);
     PlaceKey(7, 1);
     PlaceDoor(10, 5);
     PlaceKey2(9, 9);
@@ -246,12 +253,12 @@ void Level030() {
 // Ice caves
 void Level031() {
     SetTerrainRow(5, 7, 1, Wall);
+    SetTerrainColumn(1, 3, 11, Wall);
     SetTerrainRow(13, 17, 1, Wall);
     PutWall(8, 2);
-    PutWall(12, 2);
+    PutWall(13, 2);
     PutWall(18, 2);
     PutWall(9, 3);
-    PutWall(11, 3);
     PutWall(19, 3);
     SetTerrainRow(1, 3, 5, Wall);
     PutWall(9, 5);
@@ -280,13 +287,16 @@ void Level031() {
     PutWall(15, 15);
     PutWall(6, 16);
     PutWall(14, 16);
+    SetTerrainColumn(17, 19, 9, Wall);
+    SetTerrainColumn(17, 19, 11, Wall);
+    SetTerrainRow(10, 11, 19, Wall);
     SetTerrainColumn(3, 4, 3, Barrier);
     SetTerrainRow(5, 7, 7, Barrier);
     SetTerrainRow(13, 15, 7, Barrier);
-    SetTerrainRow(7, 9, 17, Barrier);
-    SetTerrainRow(11, 13, 17, Barrier);
+    SetTerrainRow(7, 8, 17, Barrier);
+    SetTerrainRow(12, 13, 17, Barrier);
     PlaceKey(15, 3);
-    PlaceDoor(10, 14);
+    PlaceDoor(12, 2);
     PlaceButton(3, 11);
     PlaceGate(10, 17, 1);
     PlaceGem(10, 18);
@@ -432,6 +442,7 @@ void Level035() {
     PutWall(5, 1);
     PutWall(11, 1);
     PutWall(17, 1);
+    PutWall(10, 2);
     SetTerrainColumn(3, 8, 5, Wall);
     SetTerrainColumn(3, 8, 11, Wall);
     SetTerrainColumn(3, 8, 17, Wall);
@@ -484,12 +495,16 @@ void Level037() {
     PutWall(10, 2);
     PutWall(3, 3);
     PutWall(18, 3);
+    SetTerrainRow(9, 11, 8, Wall);
+    SetTerrainColumn(9, 10, 9, Wall);
+    SetTerrainColumn(9, 10, 11, Wall);
     PutWall(3, 15);
     PutWall(18, 15);
     SetTerrainRow(2, 7, 17, Wall);
     SetTerrainRow(9, 14, 17, Wall);
     SetTerrainColumn(18, 19, 2, Wall);
     PutWall(14, 18);
+    PutWall(15, 19);
     SetTerrainRow(5, 15, 5, ArrowRight);
     SetTerrainRow(7, 13, 11, ArrowRight);
     SetTerrainColumn(5, 12, 16, ArrowDown);
@@ -499,7 +514,7 @@ void Level037() {
     SetTerrainRow(7, 14, 7, ArrowLeft);
     SetTerrainRow(6, 16, 13, ArrowLeft);
     PlaceKey(8, 19);
-    PlaceDoor(14, 19);
+    PlaceDoor(10, 10);
     PlaceButton(10, 15);
     PlaceGate(8, 17, 1);
     PlaceGem(10, 9);
@@ -557,9 +572,12 @@ void Level039() {
     SetTerrainColumn(9, 15, 7, Wall);
     SetTerrainRow(9, 15, 10, Wall);
     SetTerrainColumn(11, 14, 9, Wall);
+    SetTerrainColumn(11, 14, 11, Wall);
+    SetTerrainRow(12, 13, 11, Wall);
+    SetTerrainColumn(11, 14, 13, Wall);
     SetTerrainColumn(11, 14, 15, Wall);
     SetTerrainRow(10, 11, 14, Wall);
-    SetTerrainRow(13, 15, 14, Wall);
+    SetTerrainRow(14, 15, 14, Wall);
     SetTerrainRow(7, 16, 16, Wall);
     SetAnkh(4, 3);
     SetZapper(9, 9, 0);
@@ -591,7 +609,7 @@ void Level039() {
     SetZapper(14, 15, 1);
     SetZapper(16, 15, 1);
     PlaceButton(16, 3);
-    PlaceGate(15, 6, 1);
+    PlaceGate(12, 13, 1);
     PlaceGem(12, 12);
     PlaceOut(1, 6);
     SetStart(1, 1);
@@ -663,7 +681,10 @@ void Level040() {
 // Slides
 void Level041() {
     SetTerrainColumn(1, 3, 7, Wall);
+    SetTerrainRow(15, 17, 2, Wall);
     SetTerrainRow(3, 4, 3, Wall);
+    SetTerrainColumn(3, 4, 15, Wall);
+    SetTerrainColumn(3, 4, 17, Wall);
     SetTerrainRow(3, 4, 5, Wall);
     SetTerrainColumn(5, 11, 7, Wall);
     SetTerrainRow(1, 5, 7, Wall);
@@ -673,6 +694,8 @@ void Level041() {
     SetTerrainColumn(11, 15, 17, Wall);
     SetTerrainRow(12, 13, 15, Wall);
     SetTerrainRow(15, 17, 15, Wall);
+    SetTerrainColumn(18, 19, 1, Wall);
+    SetTerrainColumn(18, 19, 3, Wall);
     PutWall(11, 19);
     SetWallTrap(7, 4);
     SetTerrainRow(14, 18, 5, ArrowRight);
@@ -686,9 +709,9 @@ void Level041() {
     SetTerrainRow(18, 19, 7, ArrowLeft);
     SetTerrainRow(3, 9, 17, ArrowLeft);
     PlaceKey(3, 9);
-    PlaceDoor(11, 18);
+    PlaceDoor(16, 4);
     PlaceButton(14, 12);
-    PlaceGate(14, 15, 1);
+    PlaceGate(2, 18, 1);
     PlaceGem(16, 3);
     PlaceOut(2, 19);
     SetStart(1, 1);
@@ -752,7 +775,8 @@ void Level043() {
     PutWall(17, 6);
     PutWall(3, 14);
     PutWall(17, 14);
-    PutWall(17, 17);
+    SetTerrainRow(17, 19, 17, Wall);
+    SetTerrainRow(15, 16, 18, Wall);
     SetAnkh(3, 17);
     SetZapper(10, 6, 0);
     SetZapper(10, 8, 0);
@@ -842,50 +866,45 @@ void Level044() {
 
 // Last rites
 void Level045() {
-    PutWall(6, 1);
+    SetTerrainColumn(1, 7, 6, Wall);
     SetTerrainColumn(1, 2, 13, Wall);
-    SetTerrainColumn(3, 7, 6, Wall);
     PutWall(13, 4);
     SetTerrainRow(1, 6, 5, Wall);
-    SetTerrainRow(13, 17, 5, Wall);
-    PutWall(19, 5);
+    SetTerrainRow(13, 19, 5, Wall);
+    SetTerrainRow(8, 14, 7, Wall);
+    SetTerrainColumn(8, 11, 8, Wall);
+    SetTerrainColumn(8, 11, 14, Wall);
     PutWall(6, 9);
     SetTerrainRow(1, 6, 10, Wall);
-    SetTerrainRow(16, 19, 10, Wall);
-    SetTerrainColumn(11, 13, 16, Wall);
+    SetTerrainColumn(10, 19, 16, Wall);
+    SetTerrainRow(17, 19, 10, Wall);
+    SetTerrainRow(9, 11, 11, Wall);
+    SetTerrainRow(13, 14, 11, Wall);
     SetTerrainRow(2, 6, 13, Wall);
     SetTerrainRow(14, 16, 13, Wall);
     SetTerrainColumn(14, 16, 2, Wall);
     SetTerrainColumn(14, 16, 6, Wall);
     SetTerrainRow(8, 12, 15, Wall);
     SetTerrainRow(14, 16, 15, Wall);
-    SetTerrainColumn(15, 18, 16, Wall);
     PutWall(3, 16);
     SetTerrainRow(5, 6, 16, Wall);
     SetTerrainColumn(16, 18, 8, Wall);
     SetTerrainRow(8, 16, 19, Wall);
-    SetTerrainRow(8, 14, 7, Lava);
-    SetTerrainColumn(8, 11, 14, Lava);
-    SetTerrainColumn(9, 11, 8, Lava);
-    SetTerrainRow(9, 10, 11, Lava);
-    SetTerrainRow(12, 14, 11, Lava);
-    SetCrumblingFloor(11, 11);
-    SetWallTrap(6, 2);
     SetScroll(19, 1);
     SetVault(13, 3);
     SetVault(4, 16);
-    SetBoot(18, 14);
     SetAnkh(9, 3);
     SetRing(4, 14);
     PlaceKey(3, 7);
-    PlaceDoor(18, 5);
+    PlaceDoor(12, 11);
     PlaceKey2(18, 19);
     PlaceDoor2(13, 15);
     PlaceTele(0, 3, 3);
     PlaceTele(1, 18, 12);
-    PlaceButton(17, 8);
+    PlaceMon(18, 17);
+    PlaceXmon(10, 12);
     PlaceGem(11, 9);
-    PlaceOut(1, 19);
+    PlaceOut(12, 17);
     SetStart(1, 1);
     SetEnemyStart(10, 14);
 }
@@ -1044,6 +1063,7 @@ void Level048() {
     SetTerrainRow(7, 8, 12, Wall);
     SetTerrainColumn(12, 15, 12, Wall);
     PutWall(14, 12);
+    PutWall(1, 13);
     SetTerrainColumn(14, 17, 2, Wall);
     SetTerrainColumn(14, 15, 8, Wall);
     SetTerrainRow(14, 16, 14, Wall);

@@ -189,9 +189,9 @@ void Level100() {
     SetTerrain(10,9,0);
     SetTerrain(10,10,0);
     SetTerrain(10,11,1);
-    SetTerrain(10,12,0);
-    SetTerrain(10,13,0);
-    SetTerrain(10,14,0);
+    SetTerrain(10,12,1);
+    SetTerrain(10,13,1);
+    SetTerrain(10,14,1);
     SetTerrain(10,15,1);
     SetTerrain(10,16,0);
     SetTerrain(10,17,0);
@@ -208,9 +208,9 @@ void Level100() {
     SetTerrain(11,9,0);
     SetTerrain(11,10,1);
     SetTerrain(11,11,0);
-    SetTerrain(11,12,0);
+    SetTerrain(11,12,1);
     SetTerrain(11,13,0);
-    SetTerrain(11,14,1);
+    SetTerrain(11,14,0);
     SetTerrain(11,15,0);
     SetTerrain(11,16,0);
     SetTerrain(11,17,0);
@@ -227,8 +227,8 @@ void Level100() {
     SetTerrain(12,9,0);
     SetTerrain(12,10,1);
     SetTerrain(12,11,0);
-    SetTerrain(12,12,0);
-    SetTerrain(12,13,0);
+    SetTerrain(12,12,1);
+    SetTerrain(12,13,1);
     SetTerrain(12,14,1);
     SetTerrain(12,15,0);
     SetTerrain(12,16,0);
@@ -369,7 +369,7 @@ void Level100() {
     SetTerrain(19,18,0);
     SetTerrain(19,19,0);
     keyx=220;keyy=340;
-    doorx=360;doory=340;
+    doorx=220;doory=280;
     keyx2=999;keyy2=999;
     door2x=999;door2y=999;
     telex[0]=999;teley[0]=999;
@@ -669,7 +669,7 @@ void Level104() {
     SetTerrain(10,12,0);
     SetTerrain(10,13,0);
     SetTerrain(10,14,0);
-    SetTerrain(10,15,0);
+    SetTerrain(10,15,1);
     SetTerrain(10,16,0);
     SetTerrain(10,17,0);
     SetTerrain(10,18,0);
@@ -688,7 +688,7 @@ void Level104() {
     SetTerrain(11,12,1);
     SetTerrain(11,13,1);
     SetTerrain(11,14,0);
-    SetTerrain(11,15,0);
+    SetTerrain(11,15,1);
     SetTerrain(11,16,0);
     SetTerrain(11,17,0);
     SetTerrain(11,18,0);
@@ -707,7 +707,7 @@ void Level104() {
     SetTerrain(12,12,0);
     SetTerrain(12,13,0);
     SetTerrain(12,14,0);
-    SetTerrain(12,15,0);
+    SetTerrain(12,15,1);
     SetTerrain(12,16,0);
     SetTerrain(12,17,0);
     SetTerrain(12,18,0);
@@ -864,22 +864,21 @@ void Level104() {
 
 // Echoes
 void Level105() {
-    SetTerrainColumn(1, 6, 6, Wall);
+    SetTerrainColumn(1, 5, 6, Wall);
     SetTerrainColumn(1, 6, 12, Wall);
     SetTerrainRow(15, 17, 3, Wall);
     SetTerrainColumn(4, 5, 15, Wall);
     SetTerrainColumn(4, 5, 17, Wall);
-    SetTerrainRow(1, 3, 6, Wall);
-    SetTerrainRow(5, 7, 6, Wall);
+    SetTerrainRow(1, 7, 6, Wall);
     SetTerrainRow(11, 13, 6, Wall);
     PutWall(19, 6);
     PutWall(4, 8);
     PutWall(8, 8);
     PutWall(12, 8);
     PutWall(16, 8);
-    SetTerrainRow(1, 5, 10, Wall);
-    SetTerrainRow(7, 11, 10, Wall);
+    SetTerrainRow(1, 11, 10, Wall);
     SetTerrainRow(13, 17, 10, Wall);
+    SetTerrainColumn(11, 12, 4, Wall);
     SetTerrainColumn(11, 16, 6, Wall);
     SetTerrainColumn(11, 12, 12, Wall);
     SetTerrainColumn(11, 16, 18, Wall);
@@ -893,7 +892,7 @@ void Level105() {
     PlaceTele(0, 3, 3);
     PlaceTele(1, 19, 1);
     PlaceButton(9, 13);
-    PlaceGate(12, 13, 1);
+    PlaceGate(5, 12, 1);
     PlaceGem(16, 4);
     PlaceOut(5, 11);
     SetStart(1, 1);
@@ -1495,8 +1494,7 @@ void Level110() {
     PutWall(4, 16);
     PutWall(6, 16);
     SetTerrainRow(8, 10, 16, Wall);
-    PutWall(12, 16);
-    SetTerrainRow(14, 18, 16, Wall);
+    SetTerrainRow(12, 18, 16, Wall);
     PutWall(2, 18);
     PutWall(4, 18);
     SetTerrainRow(6, 8, 18, Wall);
@@ -1558,7 +1556,9 @@ void Level111() {
     SetTerrainRow(3, 6, 14, Wall);
     SetTerrainRow(14, 17, 14, Wall);
     SetTerrainColumn(15, 16, 3, Wall);
+    PutWall(14, 15);
     SetTerrainColumn(15, 17, 18, Wall);
+    PutWall(19, 15);
     SetTerrainRow(3, 9, 17, Wall);
     SetTerrainRow(11, 14, 17, Wall);
     SetTerrainRow(16, 18, 17, Wall);
@@ -1633,7 +1633,7 @@ void Level113() {
     SetTerrainColumn(4, 5, 3, Wall);
     SetTerrainColumn(4, 5, 5, Wall);
     SetTerrainRow(12, 13, 4, Wall);
-    SetTerrainRow(15, 17, 4, Wall);
+    SetTerrainRow(15, 19, 4, Wall);
     SetTerrainRow(1, 7, 16, Wall);
     SetTerrainRow(9, 14, 16, Wall);
     SetTerrainColumn(17, 19, 10, Wall);
@@ -2192,24 +2192,22 @@ void Level116() {
     SetTerrainColumn(11, 13, 17, Wall);
     SetTerrainRow(5, 7, 13, Wall);
     SetTerrainRow(13, 15, 13, Wall);
-    SetTerrainColumn(15, 19, 2, Wall);
-    PutWall(3, 15);
-    SetTerrainRow(5, 6, 15, Wall);
-    SetTerrainColumn(15, 19, 6, Wall);
+    FillTerrain(2, 15, 3, 19, Wall);
+    FillTerrain(5, 15, 6, 19, Wall);
     SetTerrainColumn(15, 19, 14, Wall);
     PutWall(15, 15);
     SetTerrainRow(17, 18, 15, Wall);
     SetTerrainColumn(15, 19, 18, Wall);
     SetTerrainRow(9, 11, 16, Wall);
+    FillTerrain(4, 18, 6, 19, Wall);
     SetTerrainColumn(18, 19, 9, Wall);
     SetTerrainColumn(18, 19, 11, Wall);
-    SetTerrainRow(3, 6, 19, Wall);
     SetTerrainRow(15, 18, 19, Wall);
     SetTerrain(16, 4, GoldCoin);
     PlaceKey(4, 4);
     PlaceDoor(4, 15);
     PlaceKey2(19, 1);
-    PlaceDoor2(16, 6);
+    PlaceDoor2(4, 16);
     PlaceButton(16, 17);
     PlaceGate(10, 12, 1);
     PlaceGem(10, 11);
@@ -2220,6 +2218,7 @@ void Level116() {
 
 // Crevasse
 void Level117() {
+    SetTerrainColumn(1, 2, 18, Wall);
     SetTerrainRow(3, 5, 3, Wall);
     SetTerrainColumn(4, 5, 3, Wall);
     SetTerrainRow(14, 16, 4, Wall);
@@ -2251,7 +2250,7 @@ void Level117() {
     PlaceKey(17, 3);
     PlaceDoor(6, 13);
     PlaceButton(18, 8);
-    PlaceGate(2, 17, 1);
+    PlaceGate(19, 2, 1);
     PlaceGem(5, 14);
     PlaceOut(19, 1);
     SetStart(1, 1);
@@ -3253,7 +3252,7 @@ void Level122() {
     SetTerrain(9,9,0);
     SetTerrain(9,10,0);
     SetTerrain(9,11,0);
-    SetTerrain(9,12,0);
+    SetTerrain(9,12,1);
     SetTerrain(9,13,0);
     SetTerrain(9,14,1);
     SetTerrain(9,15,0);
@@ -3413,7 +3412,7 @@ void Level122() {
     SetTerrain(17,17,0);
     SetTerrain(17,18,1);
     SetTerrain(17,19,0);
-    SetTerrain(18,1,0);
+    SetTerrain(18,1,1);
     SetTerrain(18,2,1);
     SetTerrain(18,3,1);
     SetTerrain(18,4,1);
@@ -3453,8 +3452,8 @@ void Level122() {
     SetTerrain(19,19,0);
     keyx=40;keyy=200;
     doorx=220;doory=240;
-    keyx2=360;keyy2=200;
-    door2x=180;door2y=240;
+    keyx2=80;keyy2=320;
+    door2x=380;door2y=40;
     telex[0]=999;teley[0]=999;
     telex[1]=999;teley[1]=999;
     monx=999;mony=999;
@@ -3465,7 +3464,7 @@ void Level122() {
     gemx=200;gemy=200;
     outx=380;outy=20;
     gatex=120;gatey=320;
-    buttonx=80;buttony=320;
+    buttonx=200;buttony=320;
     enemyDelay=2;
 }
 
@@ -3896,7 +3895,8 @@ void Level124() {
     SetTerrainRow(15, 18, 14, Wall);
     SetTerrainRow(4, 6, 16, Wall);
     SetTerrainColumn(16, 19, 8, Wall);
-    SetTerrainRow(10, 12, 16, Wall);
+    SetTerrainColumn(16, 17, 10, Wall);
+    SetTerrainRow(11, 12, 16, Wall);
     PutWall(16, 16);
     SetTerrainRow(18, 19, 16, Wall);
     SetTerrainRow(3, 4, 18, Wall);

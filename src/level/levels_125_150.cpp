@@ -39,6 +39,7 @@ void Level126() {
     SetTerrainColumn(3, 4, 14, Wall);
     PutWall(5, 4);
     PutWall(12, 4);
+    PutWall(10, 8);
     SetTerrainRow(1, 9, 13, Wall);
     SetTerrainRow(11, 19, 13, Wall);
     SetTerrainRow(2, 4, 15, Wall);
@@ -48,6 +49,7 @@ void Level126() {
     SetTerrainRow(13, 14, 15, Wall);
     SetTerrainRow(16, 19, 15, Wall);
     PutWall(2, 16);
+    PutWall(3, 17);
     SetTerrainColumn(18, 19, 2, Wall);
     FillTerrain(1, 6, 7, 11, Lava);
     FillTerrain(8, 6, 9, 7, Lava);
@@ -92,10 +94,10 @@ void Level127() {
     SetTerrainColumn(1, 17, 7, ArrowUp);
     PlaceKey(3, 3);
     PlaceDoor(10, 16);
-    PlaceButton(11, 5);
+    PlaceButton(3, 15);
     PlaceGate(11, 8, 1);
-    PlaceGem(18, 3);
-    PlaceOut(1, 2);
+    PlaceGem(11, 14);
+    PlaceOut(11, 3);
     SetStart(1, 1);
     SetEnemyStart(19, 17);
 }
@@ -238,12 +240,10 @@ void Level131() {
     SetTerrainColumn(13, 15, 12, Wall);
     SetTerrainColumn(17, 19, 8, Wall);
     SetTerrainColumn(17, 19, 12, Wall);
-    PlaceKey(14, 14);
-    PlaceDoor(8, 16);
-    PlaceTele(0, 17, 3);
-    PlaceTele(1, 17, 17);
+    PlaceKey(14, 4);
+    PlaceDoor(12, 16);
     PlaceButton(18, 14);
-    PlaceGate(12, 16, 1);
+    PlaceGate(8, 16, 1);
     PlaceGem(4, 16);
     PlaceOut(2, 2);
     SetStart(1, 1);
@@ -260,6 +260,9 @@ void Level132() {
     SetTerrainRow(15, 16, 6, Wall);
     SetTerrainRow(18, 19, 6, Wall);
     SetTerrainColumn(8, 9, 15, Wall);
+    SetTerrainRow(2, 4, 9, Wall);
+    SetTerrainColumn(10, 11, 2, Wall);
+    SetTerrainColumn(10, 11, 4, Wall);
     SetTerrainColumn(11, 14, 15, Wall);
     SetTerrainRow(1, 2, 14, Wall);
     SetTerrainRow(4, 7, 14, Wall);
@@ -284,7 +287,7 @@ void Level132() {
     PlaceKey2(2, 4);
     PlaceDoor2(3, 6);
     PlaceButton(3, 16);
-    PlaceGate(15, 10, 1);
+    PlaceGate(3, 11, 1);
     PlaceGem(3, 10);
     PlaceOut(18, 10);
     SetStart(1, 1);
@@ -555,9 +558,9 @@ void Level135() {
     SetTerrain(9,6,1);
     SetTerrain(9,7,0);
     SetTerrain(9,8,0);
-    SetTerrain(9,9,0);
-    SetTerrain(9,10,0);
-    SetTerrain(9,11,0);
+    SetTerrain(9,9,1);
+    SetTerrain(9,10,1);
+    SetTerrain(9,11,1);
     SetTerrain(9,12,0);
     SetTerrain(9,13,0);
     SetTerrain(9,14,1);
@@ -574,7 +577,7 @@ void Level135() {
     SetTerrain(10,6,0);
     SetTerrain(10,7,0);
     SetTerrain(10,8,0);
-    SetTerrain(10,9,0);
+    SetTerrain(10,9,1);
     SetTerrain(10,10,0);
     SetTerrain(10,11,0);
     SetTerrain(10,12,0);
@@ -593,9 +596,9 @@ void Level135() {
     SetTerrain(11,6,1);
     SetTerrain(11,7,0);
     SetTerrain(11,8,0);
-    SetTerrain(11,9,0);
-    SetTerrain(11,10,0);
-    SetTerrain(11,11,0);
+    SetTerrain(11,9,1);
+    SetTerrain(11,10,1);
+    SetTerrain(11,11,1);
     SetTerrain(11,12,0);
     SetTerrain(11,13,0);
     SetTerrain(11,14,1);
@@ -769,7 +772,7 @@ void Level135() {
     ex=14;ey=9;
     gemx=200;gemy=200;
     outx=360;outy=20;
-    gatex=300;gatey=300;
+    gatex=200;gatey=220;
     buttonx=100;buttony=200;
     enemyDelay=2;
 }
@@ -847,7 +850,7 @@ void Level137() {
     SetEnemyStart(8, 19);
 }
 
-// Slag and spark
+// Slag pockets
 void Level138() {
     SetTerrainColumn(1, 2, 6, Wall);
     SetTerrainColumn(1, 3, 14, Wall);
@@ -863,11 +866,12 @@ void Level138() {
     SetTerrainRow(14, 15, 14, Wall);
     SetTerrainRow(17, 19, 14, Wall);
     SetTerrainRow(2, 6, 16, Wall);
-    SetTerrainRow(14, 18, 16, Wall);
+    SetTerrainColumn(16, 19, 14, Wall);
+    PutWall(15, 16);
+    SetTerrainRow(17, 18, 16, Wall);
+    SetTerrainColumn(16, 19, 18, Wall);
     SetTerrainColumn(17, 19, 2, Wall);
     SetTerrainColumn(17, 18, 6, Wall);
-    SetTerrainColumn(17, 19, 14, Wall);
-    SetTerrainColumn(17, 19, 18, Wall);
     SetTerrainRow(2, 6, 9, Lava);
     SetTerrainRow(14, 18, 9, Lava);
     SetLava(2, 10);
@@ -879,28 +883,19 @@ void Level138() {
     SetTerrain(17, 3, GoldCoin);
     SetScroll(19, 1);
     SetVault(14, 4);
-    SetBoot(4, 10);
     SetAnkh(10, 13);
-    SetZapper(9, 9, 0);
-    SetZapper(11, 9, 0);
-    SetZapper(9, 11, 0);
-    SetZapper(11, 11, 0);
-    SetZapper(10, 9, 1);
-    SetZapper(9, 10, 1);
-    SetZapper(11, 10, 1);
-    SetZapper(10, 11, 1);
     SetTerrainRow(8, 11, 2, ArrowRight);
     SetTerrainColumn(2, 4, 12, ArrowDown);
     SetTerrainColumn(3, 5, 8, ArrowUp);
     SetTerrainRow(9, 12, 5, ArrowLeft);
     PlaceKey(3, 7);
     PlaceDoor(7, 10);
-    PlaceKey2(17, 7);
+    PlaceKey2(4, 10);
     PlaceDoor2(13, 10);
     PlaceButton(10, 7);
-    PlaceGate(4, 14, 1);
+    PlaceGate(16, 16, 1);
     PlaceGem(16, 10);
-    PlaceOut(4, 18);
+    PlaceOut(16, 18);
     SetStart(1, 1);
     SetEnemyStart(10, 18);
 }
@@ -1902,7 +1897,7 @@ void Level145() {
     SetTerrain(4,7,0);
     SetTerrain(4,8,0);
     SetTerrain(4,9,0);
-    SetTerrain(4,10,0);
+    SetTerrain(4,10,1);
     SetTerrain(4,11,0);
     SetTerrain(4,12,0);
     SetTerrain(4,13,0);
@@ -1993,8 +1988,8 @@ void Level145() {
     SetTerrain(9,3,1);
     SetTerrain(9,4,0);
     SetTerrain(9,5,1);
-    SetTerrain(9,6,0);
-    SetTerrain(9,7,0);
+    SetTerrain(9,6,1);
+    SetTerrain(9,7,1);
     SetTerrain(9,8,1);
     SetTerrain(9,9,0);
     SetTerrain(9,10,0);
@@ -2011,9 +2006,9 @@ void Level145() {
     SetTerrain(10,2,2);
     SetTerrain(10,3,2);
     SetTerrain(10,4,0);
-    SetTerrain(10,5,1);
+    SetTerrain(10,5,0);
     SetTerrain(10,6,0);
-    SetTerrain(10,7,0);
+    SetTerrain(10,7,1);
     SetTerrain(10,8,1);
     SetTerrain(10,9,0);
     SetTerrain(10,10,0);
@@ -2031,8 +2026,8 @@ void Level145() {
     SetTerrain(11,3,1);
     SetTerrain(11,4,0);
     SetTerrain(11,5,1);
-    SetTerrain(11,6,0);
-    SetTerrain(11,7,0);
+    SetTerrain(11,6,1);
+    SetTerrain(11,7,1);
     SetTerrain(11,8,1);
     SetTerrain(11,9,0);
     SetTerrain(11,10,0);
@@ -2200,7 +2195,7 @@ void Level145() {
     keyx=320;keyy=360;
     doorx=300;doory=200;
     keyx2=200;keyy2=200;
-    door2x=100;door2y=200;
+    door2x=200;door2y=100;
     telex[0]=999;teley[0]=999;
     telex[1]=999;teley[1]=999;
     monx=999;mony=999;
@@ -2420,6 +2415,7 @@ void Level147() {
     SetTerrainRow(5, 6, 18, Wall);
     SetTerrainRow(8, 12, 18, Wall);
     SetTerrainRow(16, 18, 18, Wall);
+    PutWall(7, 19);
     PutWall(16, 19);
     PlaceKey(5, 1);
     PlaceDoor(5, 6);
@@ -2541,9 +2537,9 @@ void Level150() {
     PutWall(19, 12);
     SetTerrainRow(1, 6, 14, Wall);
     SetTerrainRow(12, 18, 14, Wall);
-    SetTerrainColumn(15, 18, 4, Wall);
     PutWall(18, 15);
     SetTerrainColumn(16, 18, 2, Wall);
+    SetTerrainColumn(16, 18, 4, Wall);
     SetTerrainRow(6, 10, 16, Wall);
     SetTerrainRow(12, 18, 16, Wall);
     PutWall(6, 17);
@@ -2555,7 +2551,7 @@ void Level150() {
     SetTerrainRow(1, 8, 19, ArrowRight);
     SetTerrainColumn(13, 16, 19, ArrowDown);
     PlaceKey(3, 17);
-    PlaceDoor(5, 10);
+    PlaceDoor(8, 17);
     PlaceGem(19, 11);
     PlaceOut(7, 17);
     SetStart(1, 1);

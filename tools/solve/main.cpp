@@ -11,21 +11,29 @@
 //                            reached)
 //   quarn-solve --without THING N
 //                            search level N with THING taken out (see
-//                            without.h): shows that the level needs it
+//                            without.h): shows that the level needs it.
+//                            The loosened game is searched first, so an
+//                            answer of "NOT winnable" is proven
 //   quarn-solve --enemy X,Y N
 //                            search level N with the enemy starting at
 //                            cell X,Y instead (to try out where it waits)
 //   quarn-solve --explain N  also draw the level and the cells the search
 //                            reached (a level designer's aid)
-//   quarn-solve --docs DIR   solve every level and write the difficulty
-//                            table DIR/levels.md with a picture of every
-//                            band (see docs.h)
+//   quarn-solve --docs DIR   solve every level (with --needs and --measure)
+//                            and write the difficulty table DIR/levels.md
+//                            with the pictures of every band (see docs.h)
 //   quarn-solve --map FILE [--enemy-delay N]
 //                            prove a map of the editor (map.001 ...)
 //                            winnable under test play's rules: timer 600,
 //                            enemy delay N (the slider gives 7, 5, 3, 2;
 //                            3 by default); see map_solve.h
-//   options: --scripts DIR   write each solution as an input script
+//   options: --needs         after each level a line "level N: needs ..."
+//                            for every key, keycard, button, teleporter
+//                            pair and one-way teleporter it holds, each
+//                            proven needed, or "... NOT needed" with why
+//            --measure       add the frames of a solution with the enemy
+//                            out of play to each winnable level's line
+//            --scripts DIR   write each solution as an input script
 //                            DIR/level_NNN.txt (made by playing it in the
 //                            whole program, see program_run.h)
 //            --game DIR      the game folder (default: the built one)
@@ -55,6 +63,9 @@ struct Options {
     std::vector<uint8_t> levels;
     bool all = false;
     bool explain = false;
+    bool needs = false;
+    bool measure = false;
+    bool takenOut = false;
     std::string scriptDir;
     std::string docsDir;
     std::string replayFile;
@@ -67,7 +78,8 @@ struct Options {
 
 int Usage() {
     std::fprintf(stderr, "usage: quarn-solve [--scripts DIR] [--game DIR] [--config FILE] [--limit N]\n"
-                         "                   [--explain] [--without THING] [--enemy X,Y] (N... | --all)\n"
+                         "                   [--explain] [--needs] [--measure] [--without THING] [--enemy X,Y]\n"
+                         "                   (N... | --all)\n"
                          "       quarn-solve [--game DIR] --replay FILE N\n"
                          "       quarn-solve [--limit N] --map FILE [--enemy-delay N]\n");
     return 2;
@@ -115,15 +127,62 @@ bool WriteScript(const Options& options, uint8_t level, const std::vector<uint8_
     return static_cast<bool>(out);
 }
 
-bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelReport>& reports) {
+// The loosened game first: where it cannot be won, neither can the level,
+// and that proof is cheap. Otherwise the level itself is searched.
+SearchResult ProveOrSolve(uint8_t level, uint64_t positionLimit) {
+    SearchResult loose = SolveLoosened(level, positionLimit);
+    if (!loose.winnable && !loose.limitReached) {
+        return loose;
+    }
+    return SolveLevel(level, positionLimit);
+}
+
+// Each lock of the level taken out in turn, and the level searched again:
+// "needs ..." with the locks proven needed, then any that are not.
+std::string ReportNeeds(const Options& options, uint8_t level) {
+    StartLevel(level);
+    std::string needed, unneeded;
+    for (const std::string& lock : LocksInLevel()) {
+        TakeOutByName(lock);
+        const SearchResult result = ProveOrSolve(level, options.positionLimit);
+        const bool proven = !result.winnable && !result.limitReached;
+        std::string& list = proven ? needed : unneeded;
+        list.append(list.empty() ? "" : ", ").append(lock);
+        if (!proven) {
+            list.append(result.winnable ? " (winnable without it)" : " (search limit reached)");
+        }
+    }
+    SetStartChange(nullptr);
+    const std::string verdict =
+        (needed.empty() ? "nothing" : needed) + (unneeded.empty() ? "" : "; NOT needed: " + unneeded);
+    std::printf("level %3u: needs %s\n", static_cast<unsigned>(level), verdict.c_str());
+    return verdict;
+}
+
+// Frames of a solution when the enemy never meets the player.
+int32_t FramesWithoutEnemy(const Options& options, uint8_t level) {
+    TakeOutByName("enemy");
     const SearchResult result = SolveLevel(level, options.positionLimit);
+    SetStartChange(nullptr);
+    return result.winnable ? static_cast<int32_t>(result.inputs.size()) : -1;
+}
+
+bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelReport>& reports) {
+    const SearchResult result =
+        options.takenOut ? ProveOrSolve(level, options.positionLimit) : SolveLevel(level, options.positionLimit);
     const bool proven = result.winnable && CheckSolution(level, result.inputs);
     reports.push_back({level, proven, static_cast<int32_t>(result.inputs.size()), result.timeToSpare, result.timeLimit,
-                       result.positions});
+                       result.positions, -1, ""});
+    LevelReport& report = reports.back();
     if (proven) {
-        std::printf("level %3u: winnable in %zu frames, %d of %d to spare, %llu positions\n",
+        std::printf("level %3u: winnable in %zu frames, %d of %d to spare, %llu positions",
                     static_cast<unsigned>(level), result.inputs.size(), result.timeToSpare, result.timeLimit,
                     static_cast<unsigned long long>(result.positions));
+        if (options.measure) {
+            report.framesWithoutEnemy = FramesWithoutEnemy(options, level);
+            std::printf(", %d without the enemy", report.framesWithoutEnemy);
+        }
+        std::printf("\n");
     } else {
         std::printf("level %3u: NOT winnable%s, %llu positions\n", static_cast<unsigned>(level),
                     result.invalid        ? " (no gem or no exit)"
@@ -134,6 +193,9 @@ bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelRepo
     }
     if (options.explain) {
         Explain(level, result);
+    }
+    if (options.needs) {
+        report.needs = ReportNeeds(options, level);
     }
     std::fflush(stdout);
     return proven && (options.scriptDir.empty() || WriteScript(options, level, result.inputs));
@@ -175,11 +237,16 @@ int main(int argc, char** argv) {
             options.all = true;
         } else if (arg == "--explain") {
             options.explain = true;
+        } else if (arg == "--needs") {
+            options.needs = true;
+        } else if (arg == "--measure") {
+            options.measure = true;
         } else if (arg == "--without" && hasValue) {
             if (!TakeOutByName(argv[++i])) {
                 std::fprintf(stderr, "unknown thing %s\n", argv[i]);
                 return 2;
             }
+            options.takenOut = true;
         } else if (arg == "--enemy" && hasValue) {
             int x = 0, y = 0;
             if (std::sscanf(argv[++i], "%d,%d", &x, &y) != 2 || x < 1 || x > 19 || y < 1 || y > 19) {
@@ -190,7 +257,7 @@ int main(int argc, char** argv) {
             options.scriptDir = argv[++i];
         } else if (arg == "--docs" && hasValue) {
             options.docsDir = argv[++i];
-            options.all = true;
+            options.all = options.needs = options.measure = true;
         } else if (arg == "--replay" && hasValue) {
             options.replayFile = argv[++i];
         } else if (arg == "--map" && hasValue) {

@@ -1,7 +1,10 @@
 #include "search.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
+#include <limits>
 #include <unordered_map>
 
 #include "assets/config.h"
@@ -152,18 +155,20 @@ bool HasZappers() {
 // What tells two positions apart for winning, beyond the grid: the mushroom
 // changes only the lives and the timer only how much time is left (the
 // search keeps the quickest way to a position), and the enemy's counter
-// matters only up to the step it allows.
+// matters only up to the step it allows. In the loosened game nothing can
+// kill the player, so the enemy, the timers and the zappers tell nothing.
 struct PositionKey {
     bool zappers;
     bool finalLevel;
+    bool loose;
 
     uint64_t operator()(uint64_t gridKey) const {
         uint64_t h = gridKey;
-        const int32_t values[] = {lm.keyx,     lm.keyy,     lm.doorx,      lm.doory,      lm.keyx2,   lm.keyy2,
-                                  lm.door2x,   lm.door2y,   lm.gatex,      lm.gatey,      lm.buttonx, lm.buttony,
-                                  lm.gemx,     lm.gemy,     lm.outx,       lm.outy,       lm.telex[0], lm.teley[0],
-                                  lm.telex[1], lm.teley[1], lm.monx,       lm.mony,       lm.xmonx,   lm.xmony,
-                                  lm.x,        lm.y,        lm.ex,         lm.ey,         lm.gateClosed};
+        const int32_t values[] = {lm.keyx,     lm.keyy,     lm.doorx,   lm.doory,    lm.keyx2,    lm.keyy2,
+                                  lm.door2x,   lm.door2y,   lm.gatex,   lm.gatey,    lm.buttonx,  lm.buttony,
+                                  lm.gemx,     lm.gemy,     lm.outx,    lm.outy,     lm.telex[0], lm.teley[0],
+                                  lm.telex[1], lm.teley[1], lm.monx,    lm.mony,     lm.xmonx,    lm.xmony,
+                                  lm.x,        lm.y,        lm.gateClosed};
         for (int32_t v : values) {
             h = Mix(h, static_cast<uint64_t>(v));
         }
@@ -171,6 +176,10 @@ struct PositionKey {
                                lm.haveBoot << 4 | lm.ankhActive << 5 | lm.ringActive << 6 | lm.onButton << 7 |
                                lm.teleLatch << 8;
         h = Mix(h, flags);
+        if (loose) {
+            return h;
+        }
+        h = Mix(Mix(h, static_cast<uint64_t>(lm.ex)), static_cast<uint64_t>(lm.ey));
         if (lm.ankhActive) {
             h = Mix(h, static_cast<uint64_t>(lm.timeLeft - (lm.ankhStart - config.ankhFrames)));
         }
@@ -190,16 +199,59 @@ struct PositionKey {
     }
 };
 
+// The loosened game's timer: far more frames than any walk through a level
+// takes; a position that would need more is counted as a limit reached.
+constexpr int32_t LooseFrames = 20000;
+
+void ToFloor(std::initializer_list<int32_t> codes) {
+    for (auto& row : lm.terrain) {
+        for (int32_t& code : row) {
+            if (std::find(codes.begin(), codes.end(), code) != codes.end()) {
+                code = Floor;
+            }
+        }
+    }
+}
+
+// Crumbling floor and wall traps a level may hold and still have them kept
+// in the loosened game: each one doubles the grids a search can meet.
+constexpr int32_t TrapsKept = 8;
+
+int32_t CountTraps() {
+    int32_t traps = 0;
+    for (const auto& row : lm.terrain) {
+        for (int32_t code : row) {
+            traps += code == CrumblingFloor || code == WallTrap;
+        }
+    }
+    return traps;
+}
+
+// The level at its start turned into the loosened game (see SolveLoosened).
+void Loosen() {
+    lm.ankhActive = true;
+    lm.ankhStart = std::numeric_limits<int32_t>::min() + config.ankhFrames;
+    lm.timeLeft = LooseFrames;
+    lm.enemyDelay = LooseFrames;
+    ToFloor({Ankh, Ring, ZapperOn, ZapperOff, CopperCoin, SilverCoin, GoldCoin});
+    if (CountTraps() > TrapsKept) {
+        ToFloor({CrumblingFloor, WallTrap});
+    }
+}
+
 class Search {
 public:
-    Search(uint8_t level, uint64_t limit) : level_(level), limit_(limit) {}
+    Search(uint8_t level, uint64_t limit, bool loose) : level_(level), limit_(limit), loose_(loose) {}
 
     SearchResult Run() {
         SearchResult& result = result_;
         StartLevel(level_);
-        start_ = game;
         result.timeLimit = lm.timeLeft;
-        key_ = PositionKey{HasZappers(), level_ == LastLevel};
+        if (loose_) {
+            Loosen();
+        }
+        start_ = game;
+        key_ = PositionKey{HasZappers(), level_ == LastLevel, loose_};
         bounds_.Measure();
         // A position whose frames plus bound pass this cannot finish in time.
         const int32_t lastFrame = lm.timeLeft + 1;
@@ -250,8 +302,12 @@ public:
 
 private:
     void Push(uint32_t parent, uint8_t input, uint32_t grid, int32_t frames = 0) {
-        const int32_t f = frames + bounds_.FromPlayer();
+        const int32_t bound = bounds_.FromPlayer();
+        const int32_t f = frames + bound;
         if (f >= static_cast<int32_t>(queue_.size())) {
+            // Out of time: in the loosened game only when the finish can
+            // be reached at all.
+            result_.limitReached |= loose_ && bound < LooseFrames;
             return;
         }
         const uint64_t key = key_(grids_.Key(grid));
@@ -290,6 +346,7 @@ private:
 
     uint8_t level_;
     uint64_t limit_;
+    bool loose_;
     SearchResult result_;
     PositionKey key_{};
     GameValues start_{};
@@ -302,7 +359,11 @@ private:
 
 } // namespace
 
-SearchResult SolveLevel(uint8_t level, uint64_t positionLimit) { return Search(level, positionLimit).Run(); }
+SearchResult SolveLevel(uint8_t level, uint64_t positionLimit) { return Search(level, positionLimit, false).Run(); }
+
+SearchResult SolveLoosened(uint8_t level, uint64_t positionLimit) {
+    return Search(level, positionLimit, true).Run();
+}
 
 bool CheckSolution(uint8_t level, const std::vector<uint8_t>& inputs) {
     StartLevel(level);

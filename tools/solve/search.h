@@ -11,7 +11,7 @@
 
 struct SearchResult {
     bool winnable = false;
-    bool limitReached = false;      // gave up: too many positions
+    bool limitReached = false;      // gave up: too many positions, or too deep
     bool hopeless = false;          // the gem or the exit is walled off
     bool invalid = false;           // no gem or no exit in the interior
     std::vector<uint8_t> inputs;    // one per frame, the last one takes the exit
@@ -26,6 +26,18 @@ struct SearchResult {
 constexpr uint64_t DefaultPositionLimit = 4000000;
 
 SearchResult SolveLevel(uint8_t level, uint64_t positionLimit = DefaultPositionLimit);
+
+// Searches a looser game, to prove a level unwinnable in few positions:
+// the Ankh's protection lasts the whole level (the enemy and the zappers
+// cannot kill), the timer does not run out, Ankh, Ring, zapper and coin
+// cells are plain floor, and so are crumbling floor and wall traps where a
+// level holds many of them. Every play of the real
+// level is a play of the looser one (nothing taken away blocks the player
+// or opens anything), so "not winnable" here, with no limit reached, holds
+// for the level itself. The positions told apart are the player's cell,
+// the items and locks and the grid; the search runs until they are all
+// seen.
+SearchResult SolveLoosened(uint8_t level, uint64_t positionLimit = DefaultPositionLimit);
 
 // Plays `inputs` from the level's start with the frame rules; true when the
 // last frame completes the level and no earlier frame ends it.

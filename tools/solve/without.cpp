@@ -1,6 +1,7 @@
 #include "without.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "level/level_model.h"
 #include "level_state.h"
@@ -48,6 +49,26 @@ const Removal removals[] = {
     {"arrows-up-down", [] { Replace({ArrowUp, ArrowDown}, Wall); }},
     {"arrows-left-right", [] { Replace({ArrowLeft, ArrowRight}, Wall); }},
     {"ring", [] { Replace({Ring}, Floor); }},
+    // In the border's corner every step toward the player meets Wall.
+    {"enemy",
+     [] {
+         lm.ex = 0;
+         lm.ey = 0;
+     }},
+};
+
+struct Lock {
+    const char* name;
+    bool (*in)();
+};
+
+// The things that open a way: each one a level holds must be needed.
+const Lock locks[] = {
+    {"key", [] { return lm.keyx != NoPlace; }},
+    {"keycard", [] { return lm.keyx2 != NoPlace; }},
+    {"button", [] { return lm.buttonx != NoPlace; }},
+    {"teleporters", [] { return lm.telex[0] != NoPlace; }},
+    {"one-way", [] { return lm.monx != NoPlace; }},
 };
 
 int32_t enemyX = 0, enemyY = 0;
@@ -71,4 +92,14 @@ bool TakeOutByName(const std::string& thing) {
         }
     }
     return false;
+}
+
+std::vector<std::string> LocksInLevel() {
+    std::vector<std::string> names;
+    for (const Lock& lock : locks) {
+        if (lock.in()) {
+            names.push_back(lock.name);
+        }
+    }
+    return names;
 }
