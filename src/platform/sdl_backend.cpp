@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/window_mode.h"
 
 namespace plat {
 namespace {
@@ -38,8 +39,9 @@ public:
         if (!videoReady_) {
             return false;
         }
+        const uint32_t fullScreen = StartWindowMode() == WindowMode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
         window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FrameWidth, FrameHeight,
-                                   SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+                                   fullScreen | SDL_WINDOW_RESIZABLE);
         if (!window_) {
             return false;
         }
