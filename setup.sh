@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev zlib1g-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core timgm6mb-soundfont clang libclang-rt-14-dev)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core timgm6mb-soundfont clang libclang-rt-14-dev
+          desktop-file-utils appstream dpkg-dev xvfb xdotool imagemagick)
 
 install_missing() {
     local missing=()
