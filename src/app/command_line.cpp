@@ -45,9 +45,9 @@ std::string HelpText() {
            "  --version     show the version and quit\n"
            "\n"
            "Alt+Enter or F11 switches between full screen and a window while playing.\n"
-           "Saved games, progress, record and maps are kept in $XDG_DATA_HOME/quarn\n"
-           "(~/.local/share/quarn by default); a VivirAriveve.txt there is read\n"
-           "instead of the game's own configuration.\n";
+           "The installed game keeps saved games, progress, record and maps in\n"
+           "$XDG_DATA_HOME/quarn (~/.local/share/quarn by default); a VivirAriveve.txt\n"
+           "there is read instead of the game's own configuration.\n";
 }
 
 std::string VersionText() { return "quarn " QUARN_VERSION "\n"; }
