@@ -144,12 +144,26 @@ in_field() {
     set -- $(pixel 100 300)
     [ $# -eq 3 ] && [ "$2" -gt $(($1 + 20)) ] && [ "$2" -gt $(($3 + 20)) ]
 }
+# The menu is up when the gold arrow of "New game" shows at (100, 380).
+in_menu() {
+    # shellcheck disable=SC2046
+    set -- $(pixel 100 380)
+    [ $# -eq 3 ] && [ "$1" -gt 200 ] && [ "$2" -gt 170 ] && [ "$3" -lt 160 ]
+}
 
 # The menu entry's command, run from another folder with the prefix on PATH.
 command=$(sed -n 's/^Exec=//p' "$desktop")
 PATH="$prefix/bin:$PATH" SDL_AUDIODRIVER=dummy $command 2>"$work/err" &
 game=$!
-sleep 6
+# The loading screen and the title take their time on a loaded machine (and
+# much more in a sanitizer build).
+tries=240
+until in_menu; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "the real window never showed the menu"
+    sleep 0.5
+done
+sleep 1
 # The pointer into the bottom-left corner, then onto "New game", a click;
 # again until the play field shows (a loaded machine may miss a move).
 for attempt in 1 2 3 4 5 6 7 8; do
