@@ -1,10 +1,29 @@
 // Quarn on a real machine: a window, a keyboard, a mouse and a sound card.
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "app/shell.h"
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    switch (line.action) {
+    case CommandLine::Action::Help: std::fputs(HelpText().c_str(), stdout); return 0;
+    case CommandLine::Action::Version: std::fputs(VersionText().c_str(), stdout); return 0;
+    case CommandLine::Action::Refuse: std::fprintf(stderr, "quarn: %s\n", line.error.c_str()); return 2;
+    case CommandLine::Action::Play: break;
+    }
+    const plat::GameFolders folders = plat::ChooseGameFolders(line.dataFolder);
+    plat::SetStartWindowMode(line.windowMode);
     plat::UseRealBackend();
-    int32_t code = RunQuarn();
+    int32_t code = 1;
+    if (plat::EnterGameFolders(folders)) {
+        code = RunQuarn();
+    } else {
+        std::fprintf(stderr, "quarn: no game data in %s\n", folders.data.c_str());
+        plat::ErrorBox(MissingFileText, "Error");
+    }
     plat::ShutDownBackend();
     return code;
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "assets/config_layout.h"
+#include "platform/player_files.h"
 
 Config config;
 
@@ -205,8 +206,9 @@ Config ParseConfig(const std::string& text) {
 
 bool ReadConfigFile() {
     std::error_code error;
-    std::ifstream in("VivirAriveve.txt");
-    if (!in || std::filesystem::is_directory("VivirAriveve.txt", error)) {
+    const std::string path = plat::PlayerOrGameFile("VivirAriveve.txt");
+    std::ifstream in(path);
+    if (!in || std::filesystem::is_directory(path, error)) {
         return false;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -46,6 +46,6 @@ extern Config config;
 
 // Reads the configuration from text (the whole file's contents).
 Config ParseConfig(const std::string& text);
-// Opens VivirAriveve.txt in the current directory and reads it into
-// `config`; false when the file cannot be opened.
+// Opens VivirAriveve.txt (the player's own copy when there is one, else the
+// game folder's) and reads it into `config`; false when it cannot be opened.
 bool ReadConfigFile();

@@ -2,20 +2,25 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "game/game_values.h"
+#include "platform/player_files.h"
 
 namespace {
 
-constexpr const char* ProgressFile = "progress.dat";
-constexpr const char* RecordFile = "record.dat";
+const std::string ProgressFile = "progress.dat";
+const std::string RecordFile = "record.dat";
 
-bool CanRead(const char* name) {
+// The player's files live in the player's folder.
+FILE* Open(const std::string& name, const char* mode) { return std::fopen(plat::PlayerFilePath(name).c_str(), mode); }
+
+bool CanRead(const std::string& name) {
     std::error_code error;
-    if (std::filesystem::is_directory(name, error)) {
+    if (std::filesystem::is_directory(plat::PlayerFilePath(name), error)) {
         return false;
     }
-    FILE* file = std::fopen(name, "r");
+    FILE* file = Open(name, "r");
     if (!file) {
         return false;
     }
@@ -23,8 +28,8 @@ bool CanRead(const char* name) {
     return true;
 }
 
-void WriteText(const char* name, const char* format, int32_t value) {
-    FILE* file = std::fopen(name, "w");
+void WriteText(const std::string& name, const char* format, int32_t value) {
+    FILE* file = Open(name, "w");
     if (!file) {
         return;
     }
@@ -53,10 +58,11 @@ bool EnsureRecordFile() {
 
 void MakeStateFilesWritable() {
     namespace fs = std::filesystem;
-    for (const char* name : {ProgressFile, RecordFile}) {
+    for (const std::string& name : {ProgressFile, RecordFile}) {
         std::error_code error;
-        if (fs::is_regular_file(name, error)) {
-            fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
+        const std::string path = plat::PlayerFilePath(name);
+        if (fs::is_regular_file(path, error)) {
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
         }
     }
 }
@@ -65,7 +71,7 @@ int32_t ReadProgress() {
     if (!CanRead(ProgressFile)) {
         return -1;
     }
-    FILE* file = std::fopen(ProgressFile, "rb");
+    FILE* file = Open(ProgressFile, "rb");
     int first = std::fgetc(file);
     int second = std::fgetc(file);
     std::fclose(file);
@@ -80,7 +86,7 @@ int32_t ReadProgress() {
 }
 
 void WriteProgress(uint8_t level) {
-    FILE* file = std::fopen(ProgressFile, "wb");
+    FILE* file = Open(ProgressFile, "wb");
     if (!file) {
         return;
     }
@@ -92,7 +98,7 @@ void ReadRecord() {
     if (!CanRead(RecordFile)) {
         return;
     }
-    FILE* file = std::fopen(RecordFile, "r");
+    FILE* file = Open(RecordFile, "r");
     int value = 0;
     if (std::fscanf(file, "%d", &value) == 1) {
         game.record = value;

@@ -32,9 +32,21 @@ void SyncFolder(const std::filesystem::path& file) {
     }
 }
 
+std::string playerFolder;
+
 } // namespace
 
-std::string PlayerFilePath(const std::string& name) { return name; }
+std::string PlayerFilePath(const std::string& name) {
+    return playerFolder.empty() ? name : (std::filesystem::path(playerFolder) / name).string();
+}
+
+void UsePlayerFolder(const std::string& folder) { playerFolder = folder; }
+
+std::string PlayerOrGameFile(const std::string& name) {
+    std::error_code error;
+    const std::string own = PlayerFilePath(name);
+    return std::filesystem::is_regular_file(own, error) ? own : name;
+}
 
 bool WritePlayerFile(const std::string& name, const std::string& bytes) {
     std::string path = PlayerFilePath(name);

@@ -23,11 +23,11 @@ void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
     PutBigEndian(out, static_cast<uint32_t>(crc));
 }
 
-} // namespace
-
-bool WritePng(const std::string& path, const uint32_t* pixels, int32_t width, int32_t height) {
+// Colour type 2 is RGB, 6 is RGB with alpha.
+bool WritePngOfType(const std::string& path, const uint32_t* pixels, int32_t width, int32_t height, bool alpha) {
+    const size_t channels = alpha ? 4 : 3;
     std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(height) * (1 + 3 * static_cast<size_t>(width)));
+    raw.reserve(static_cast<size_t>(height) * (1 + channels * static_cast<size_t>(width)));
     for (int32_t y = 0; y < height; ++y) {
         raw.push_back(0);
         for (int32_t x = 0; x < width; ++x) {
@@ -35,6 +35,9 @@ bool WritePng(const std::string& path, const uint32_t* pixels, int32_t width, in
             raw.push_back(static_cast<uint8_t>(p >> 16));
             raw.push_back(static_cast<uint8_t>(p >> 8));
             raw.push_back(static_cast<uint8_t>(p));
+            if (alpha) {
+                raw.push_back(static_cast<uint8_t>(p >> 24));
+            }
         }
     }
     uLongf packedSize = compressBound(raw.size());
@@ -48,7 +51,7 @@ bool WritePng(const std::string& path, const uint32_t* pixels, int32_t width, in
     std::vector<uint8_t> header;
     PutBigEndian(header, static_cast<uint32_t>(width));
     PutBigEndian(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, no interlace
+    header.insert(header.end(), {8, static_cast<uint8_t>(alpha ? 6 : 2), 0, 0, 0}); // 8 bits, no interlace
     PutChunk(file, "IHDR", header);
     PutChunk(file, "IDAT", packed);
     PutChunk(file, "IEND", {});
@@ -59,6 +62,16 @@ bool WritePng(const std::string& path, const uint32_t* pixels, int32_t width, in
     }
     bool ok = std::fwrite(file.data(), 1, file.size(), out) == file.size();
     return std::fclose(out) == 0 && ok;
+}
+
+} // namespace
+
+bool WritePng(const std::string& path, const uint32_t* pixels, int32_t width, int32_t height) {
+    return WritePngOfType(path, pixels, width, height, false);
+}
+
+bool WritePngWithAlpha(const std::string& path, const uint32_t* pixels, int32_t width, int32_t height) {
+    return WritePngOfType(path, pixels, width, height, true);
 }
 
 } // namespace plat

@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/press_rule.h"
 #include "platform/window_manager.h"
+#include "platform/window_mode.h"
 
 namespace plat {
 namespace {
@@ -44,17 +45,20 @@ public:
             return false;
         }
         windowManager_ = WindowManagerRunning(SDL_GetCurrentVideoDriver());
-        SDL_Rect desktop{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FrameWidth, FrameHeight};
-        if (!windowManager_) {
-            SDL_GetDisplayBounds(0, &desktop);
+        const bool startFull = StartWindowMode() == WindowMode::FullScreen;
+        SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FrameWidth, FrameHeight};
+        if (startFull && !windowManager_) {
+            SDL_GetDisplayBounds(0, &place);
         }
-        window_ = SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
-                                   SDL_WINDOW_RESIZABLE |
-                                       (windowManager_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS));
+        uint32_t flags = SDL_WINDOW_RESIZABLE;
+        if (startFull) {
+            flags |= windowManager_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS;
+        }
+        window_ = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags);
         if (!window_) {
             return false;
         }
-        fullScreen_ = true;
+        fullScreen_ = startFull;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

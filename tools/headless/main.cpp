@@ -13,6 +13,7 @@
 
 #include "app/shell.h"
 #include "game/game_values.h"
+#include "platform/game_folders.h"
 #include "platform/headless.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
@@ -27,7 +28,8 @@ void PrintSummary(int32_t exitCode) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: quarn-headless [--dir DIR] [--script FILE] [--frames DIR] [--max-ms N] [--level N]\n");
+    std::fprintf(stderr, "usage: quarn-headless [--dir DIR | --data DIR] [--script FILE] [--frames DIR] [--max-ms N] "
+                         "[--level N]\n");
     return 2;
 }
 
@@ -36,6 +38,7 @@ int Usage() {
 int main(int argc, char** argv) {
     plat::HeadlessOptions options;
     std::string dir;
+    std::string data;
     uint8_t startLevel = 0;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
         std::string value = argv[++i];
         if (option == "--dir") {
             dir = value;
+        } else if (option == "--data") {
+            data = value;
         } else if (option == "--script") {
             std::ifstream in(value);
             if (!in) {
@@ -84,6 +89,12 @@ int main(int argc, char** argv) {
     }
     if (!dir.empty() && chdir(dir.c_str()) != 0) {
         std::fprintf(stderr, "cannot enter %s\n", dir.c_str());
+        return 2;
+    }
+    // As the installed program runs: the game folder read only, the
+    // player's files in the desktop's data folder.
+    if (!data.empty() && !plat::EnterGameFolders(plat::ChooseGameFolders(data))) {
+        std::fprintf(stderr, "cannot enter %s\n", data.c_str());
         return 2;
     }
     plat::UseHeadlessBackend(options);

@@ -1,0 +1,21 @@
+// The program's command line: quarn [--window | --fullscreen] [--data DIR],
+// or --help, or --version.
+#pragma once
+
+#include <string>
+
+#include "platform/window_mode.h"
+
+struct CommandLine {
+    enum class Action { Play, Help, Version, Refuse };
+    Action action = Action::Play;
+    plat::WindowMode windowMode = plat::WindowMode::FullScreen;
+    std::string dataFolder; // empty: found beside the program
+    std::string error;      // why the line was refused, one line
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The answer to --help and to --version.
+std::string HelpText();
+std::string VersionText();
