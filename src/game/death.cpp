@@ -1,6 +1,7 @@
 #include "game/death.h"
 
 #include "app/state_machine.h"
+#include "front/level_select.h"
 #include "game/game_values.h"
 #include "game/positional_sound.h"
 #include "game/presentation.h"
@@ -56,7 +57,10 @@ void DeathSequence() {
     Delay(2000);
 }
 
+// Go to level opens next on the level this game ended on.
 void GameOver() {
+    game.lastLevelPlayed = game.level;
+    startAtProgress = false;
     game.gamestate = StateMenuZoomIn;
     StopResourceSound();
     presentation.gameOverSequence();

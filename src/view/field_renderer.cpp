@@ -182,9 +182,13 @@ int32_t ShakeOffset() { return std::uniform_int_distribution<int32_t>(0, 19)(sha
 const TileSource bandTileSources[7] = {DrawFromSheet<0>, DrawFromSheet<1>, DrawFromSheet<2>, DrawFromSheet<3>,
                                        DrawFromSheet<4>, DrawFromSheet<5>, DrawFromSheet<6>};
 
-void ComposePlayField(FieldStyle style, int32_t dx, int32_t dy) {
+void ComposeField(FieldStyle style, int32_t dx, int32_t dy) {
     CellPass(style == FieldStyle::Normal, dx, dy);
     ObjectPass(style, dx, dy);
+}
+
+void ComposePlayField(FieldStyle style, int32_t dx, int32_t dy) {
+    ComposeField(style, dx, dy);
     DrawStatusPanel();
 }
 

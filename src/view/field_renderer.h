@@ -20,6 +20,8 @@ void DrawPlayFieldStill();
 void DrawPlayFieldShaking();
 
 enum class FieldStyle { Normal, Still, Shaking };
+// The cell pass and the object pass alone: the field without the panel.
+void ComposeField(FieldStyle style, int32_t dx, int32_t dy);
 // The cell pass, the object pass and the status panel of one renderer, with
 // the field shifted by (dx, dy); no frame bracket and no present.
 void ComposePlayField(FieldStyle style, int32_t dx, int32_t dy);
