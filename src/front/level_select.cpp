@@ -139,10 +139,16 @@ bool LevelSelectFrame() {
         uint8_t key;
         int32_t step;
     } arrowKeys[] = {{ScanDown, -1}, {ScanUp, 1}, {ScanLeft, -1}, {ScanRight, 1}};
-    for (const auto& arrow : arrowKeys) {
-        if (KeyHeld(arrow.key)) {
-            WaitKeyUp(arrow.key);
-            StepLevel(arrow.step);
+    // Every key down at this read counts once, even when keys pressed
+    // together are let go together.
+    bool pressed[4];
+    for (int i = 0; i < 4; ++i) {
+        pressed[i] = KeyHeld(arrowKeys[i].key);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (pressed[i]) {
+            WaitKeyUp(arrowKeys[i].key);
+            StepLevel(arrowKeys[i].step);
         }
     }
     if (EnterHeld()) {

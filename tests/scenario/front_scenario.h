@@ -43,17 +43,15 @@ inline void PointAtMenuIcon(int32_t option) {
 
 class FrontScenario : public testing::Test {
 protected:
-    void TearDown() override {
-        ShutDown();
-        plat::ShutDownBackend();
-    }
+    void TearDown() override { Stop(); }
 
     // Starts the program with an input script whose times count from now.
     void Start(const std::string& script = "") {
+        Stop();
         ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
         // The music beside the program, so that a piece plays for its length.
         for (const auto& entry : std::filesystem::directory_iterator(QUARN_GAME_DIR)) {
-            if (entry.path().extension() == ".mid") {
+            if (entry.path().extension() == ".mid" && !std::filesystem::exists(entry.path().filename())) {
                 std::filesystem::create_symlink(entry.path(), entry.path().filename());
             }
         }
@@ -69,6 +67,24 @@ protected:
         // Every frame of a screen is its last presented one, not a transition's.
         stretchEffects = false;
         soundLog.Clear();
+        started_ = true;
+    }
+
+    void Stop() {
+        if (started_) {
+            ShutDown();
+            plat::ShutDownBackend();
+            started_ = false;
+        }
+    }
+
+    // Chooses a menu option with a click.
+    static void ChooseInMenu(int32_t option) {
+        PointAtMenuIcon(option);
+        plat::headless::SetLeftButton(true);
+        plat::headless::SetLeftButton(false);
+        game.gamestate = StateMainMenu;
+        Pass();
     }
 
     // One pass of the frame loop: at most one message, then one step.
@@ -107,6 +123,8 @@ protected:
     TempFolder folder_;
 
 private:
+    bool started_ = false;
+
     static void MakePictures() {
         using view_fixture::MakeFilled;
         view_fixture::MakeAllPictures();

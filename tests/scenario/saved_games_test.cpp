@@ -102,11 +102,7 @@ TEST_F(SavedGames, LoadShowsOnlyThePresentSlotsAndTwoAndFiveTogetherLeaveSlotFiv
           "at 4000 key down 2\nat 4000 key down 5\nat 4100 key up 2\nat 4100 key up 5\n");
     TempFolder::Write("save.002", "3\t100\n1");
     TempFolder::Write("save.005", "12\t25000\n3");
-    PointAtMenuIcon(ChoiceLoad);
-    plat::headless::SetLeftButton(true);
-    game.gamestate = StateMainMenu;
-    Pass();
-    plat::headless::SetLeftButton(false);
+    ChooseInMenu(ChoiceLoad);
 
     EXPECT_GE(plat::TickCount(), 4000u) << "the screen waited for a slot that exists";
     EXPECT_EQ(game.gamestate, StateLevelStart);
@@ -132,11 +128,7 @@ TEST_F(SavedGames, LoadShowsOnlyThePresentSlotsAndTwoAndFiveTogetherLeaveSlotFiv
 
 TEST_F(SavedGames, LoadWithNoSavedGameShowsTheErrorUntilEnterAndGoesBackToTheMenu) {
     Start("at 3000 key down Return\nat 3100 key up Return\n");
-    PointAtMenuIcon(ChoiceLoad);
-    plat::headless::SetLeftButton(true);
-    game.gamestate = StateMainMenu;
-    Pass();
-    plat::headless::SetLeftButton(false);
+    ChooseInMenu(ChoiceLoad);
     EXPECT_GE(plat::TickCount(), 3000u);
     EXPECT_EQ(game.gamestate, StateMenuZoomIn);
     EXPECT_EQ(Shown(200, 100), LoadErrorColour);
