@@ -1,5 +1,6 @@
 // Go to level through the whole program on the headless backend: the menu's
 // option 2, the keys and buttons of the screen, the level that starts.
+#include <cstdio>
 #include <sstream>
 
 #include "game/state_files.h"
@@ -178,6 +179,33 @@ TEST_F(LevelSelect, WithoutProgressFileTheProgramEndsNamingTheFile) {
     plat::Message message;
     ASSERT_TRUE(plat::TakeMessage(message));
     EXPECT_EQ(message.type, plat::MessageType::Quit);
+}
+
+// The real program through the headless driver, in a folder holding the
+// game's data and the player's files: after the loading screen and the
+// title, the menu's "_go" (the pointer moves twice as fast there) and Right
+// with Enter on the highest level reached, 40, start level 1.
+TEST(LevelSelectDriver, RightAndEnterTogetherOnTheHighestLevelStartLevelOne) {
+    TempFolder folder;
+    for (const auto& entry : std::filesystem::directory_iterator(QUARN_GAME_DIR)) {
+        const std::string name = entry.path().filename();
+        if (name != "progress.dat" && name != "record.dat" && name.rfind("save.", 0) != 0) {
+            std::filesystem::create_symlink(entry.path(), name);
+        }
+    }
+    TempFolder::Write("progress.dat", "\x28");
+    TempFolder::Write("script.txt", "at 15000 mouse move -90 50\nat 15100 mouse down\nat 15200 mouse up\n"
+                                    "at 18000 key down Right\nat 18000 key down Return\n"
+                                    "at 18100 key up Right\nat 18300 key up Return\n");
+    const std::string command = std::string(QUARN_HEADLESS) + " --dir " + folder.Path().string() +
+                                " --script script.txt --max-ms 20000";
+    FILE* run = popen(command.c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    char line[256] = "";
+    const bool said = std::fgets(line, sizeof line, run) != nullptr;
+    EXPECT_EQ(pclose(run), 0);
+    ASSERT_TRUE(said);
+    EXPECT_NE(std::string(line).find(" gamestate=8 level=1 score=0 lives=2 "), std::string::npos) << line;
 }
 
 } // namespace
