@@ -22,8 +22,11 @@
 #include "platform/platform.h"
 #include "../support/temp_folder.h"
 #include "../view_fixture.h"
+#include "frame_loop_pass.h"
 
 namespace front_scenario {
+
+using scenario::Pass;
 
 constexpr uint32_t SavePanelColour = 0x215021;
 constexpr uint32_t LoadPanelColour = 0x224022;
@@ -85,16 +88,6 @@ protected:
         plat::headless::SetLeftButton(false);
         game.gamestate = StateMainMenu;
         Pass();
-    }
-
-    // One pass of the frame loop: at most one message, then one step.
-    static void Pass() {
-        plat::Message message;
-        if (plat::TakeMessage(message)) {
-            ASSERT_NE(message.type, plat::MessageType::Quit);
-            plat::DispatchMessage(message);
-        }
-        GameStep();
     }
 
     static bool PassUntil(bool (*done)(), int32_t maxPasses = 400) {
