@@ -1,5 +1,7 @@
 #include "front/level_select.h"
 
+#include <algorithm>
+
 #include "app/state_machine.h"
 #include "assets/images.h"
 #include "front/main_menu.h"
@@ -63,13 +65,15 @@ void DrawControls() {
 }
 
 // The shown level steps round 1..progress, so it is never outside it when
-// Enter or Select takes it.
+// Enter or Select takes it. Level 1 is always there, even when progress.dat
+// holds 0 or nothing.
 void StepLevel(int32_t step) {
+    const int32_t highest = std::max(playerFiles.progress, 1);
     int32_t level = game.level + step;
     if (level < 1) {
-        level = playerFiles.progress;
+        level = highest;
     }
-    if (level > playerFiles.progress) {
+    if (level > highest) {
         level = 1;
     }
     game.level = static_cast<uint8_t>(level);

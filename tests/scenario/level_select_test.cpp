@@ -72,6 +72,7 @@ TEST_F(LevelSelect, KeysStepOnceAPressAndWrapBetweenOneAndProgress) {
         {{"Up+Down", "Return"}, 40, 40, 40},
         {{"Left+Down", "Return"}, 40, 38, 38},
         {{"Left", "Right", "Up", "Down", "Return"}, 1, 1, 1},
+        {{"Left", "Return"}, 0, 1, 1},
         // A step in the frame of Enter is wrapped before Enter takes it.
         {{"Right+Return"}, 40, 1, 40},
         {{"Right", "Left+Return"}, 40, 40, 1},
