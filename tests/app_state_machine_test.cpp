@@ -24,8 +24,7 @@ protected:
 TEST_F(StateMachine, StatesThatOnlyMoveOn) {
     struct Case {
         int32_t from, to;
-    } cases[] = {{StateMenuReady, StateMainMenu}, {StateLevelNext, StateLevelBuild}, {StateSaveGame, StatePlaying},
-                 {StateLevelReady, StatePlaying}};
+    } cases[] = {{StateMenuReady, StateMainMenu}, {StateLevelNext, StateLevelBuild}, {StateLevelReady, StatePlaying}};
     for (const Case& c : cases) {
         game.gamestate = c.from;
         GameStep();

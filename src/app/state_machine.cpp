@@ -1,5 +1,7 @@
 #include "app/state_machine.h"
 
+#include <string>
+
 #include "assets/images.h"
 #include "assets/loading_screen.h"
 #include "editor/editor.h"
@@ -31,6 +33,23 @@ void StepLoading() {
     BlankScreen();
 }
 
+// Without progress.dat the program ends, saying which file is missing.
+void GoToLevel() {
+    game.gamestate = StateLevelStart;
+    if (!LevelSelectSetup()) {
+        const std::string text = "Quarn cannot open the file of the highest level reached, " +
+                                 ProgressFileLocation() + ".  Exiting Quarn";
+        plat::ErrorBox(text.c_str(), "Error");
+        game.quitRequested = true;
+        plat::DestroyMainWindow();
+        return;
+    }
+    ShrinkToCentre(snapshotImage);
+    if (game.gamestate == StateLevelStart) {
+        game.score = 0;
+    }
+}
+
 void StepMainMenu() {
     game.mushEaten = false;
     game.nextLifeScore = 10000;
@@ -52,10 +71,7 @@ void StepMainMenu() {
     } else if (choice == ChoiceGoTo) {
         MenuZoomOut();
         menuMusic.Stop();
-        game.gamestate = StateLevelStart;
-        LevelSelectSetup();
-        ShrinkToCentre(snapshotImage);
-        game.score = 0;
+        GoToLevel();
     } else if (choice == ChoiceHelp) {
         MenuZoomOut();
         menuMusic.Stop();

@@ -21,11 +21,6 @@ constexpr int32_t ZoomFrames = 10;
 constexpr int32_t ZoomStartX = 350;
 constexpr int32_t MaxTransitionFrames = 300;
 
-void MovePointer(int32_t dx, int32_t dy) {
-    menu.cursorX = std::clamp(menu.cursorX + dx, 20, 780);
-    menu.cursorY = std::clamp(menu.cursorY + dy, 20, 580);
-}
-
 void DrawIcon(int32_t option, int32_t x) {
     DrawImage(x, MenuIconY, menuIcons[option - 1], Rect{0, 0, MenuIconSize, MenuIconSize}, true);
 }
@@ -115,10 +110,17 @@ void MenuZoomOut() {
     ShrinkToCentre(scratchImage);
 }
 
+void MovePointer(int32_t dx, int32_t dy) {
+    menu.cursorX = std::clamp(menu.cursorX + dx, 20, 780);
+    menu.cursorY = std::clamp(menu.cursorY + dy, 20, 580);
+}
+
+void DrawCursor() { DrawImage(menu.cursorX - 15, menu.cursorY - 15, cursorImage, Rect{0, 0, 30, 30}, true); }
+
 void MoveAndDrawCursor() {
     ReadMouse();
     MovePointer(mouseState.lX, mouseState.lY);
-    DrawImage(menu.cursorX - 15, menu.cursorY - 15, cursorImage, Rect{0, 0, 30, 30}, true);
+    DrawCursor();
 }
 
 void ShrinkToCentre(ImageSurface& image) {

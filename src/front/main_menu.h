@@ -36,8 +36,11 @@ int32_t MainMenuFrame();
 // The icons close on the centre with the chosen one on top, then the screen
 // shrinks away.
 void MenuZoomOut();
-// Moves the pointer by the mouse's movement, held within 20..780 by 20..580,
-// and draws it centred on its position.
+// Moves the pointer by (dx, dy), held within 20..780 by 20..580.
+void MovePointer(int32_t dx, int32_t dy);
+// The pointer, centred on its position.
+void DrawCursor();
+// Reads the mouse, moves the pointer by its movement and draws it.
 void MoveAndDrawCursor();
 // Only while stretched drawing is enabled: the visible screen shrinks to the
 // centre, or the picture in `image` grows from it; at most 300 frames each.

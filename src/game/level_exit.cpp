@@ -35,7 +35,7 @@ void Ending() {
 }
 
 void RecordProgress() {
-    if (game.level != 0 && ReadProgress() < game.level) {
+    if (ReadProgress() && playerFiles.progress < game.level) {
         WriteProgress(game.level);
     }
 }

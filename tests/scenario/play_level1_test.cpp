@@ -20,8 +20,11 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "../support/temp_folder.h"
+#include "frame_loop_pass.h"
 
 namespace {
+
+using scenario::Pass;
 
 class PlayScenario : public testing::Test {
 protected:
@@ -40,16 +43,6 @@ protected:
         plat::ShutDownBackend();
     }
     virtual void WriteConfiguration() { ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt")); }
-
-    // One pass of the frame loop: at most one message, then one step.
-    static void Pass() {
-        plat::Message message;
-        if (plat::TakeMessage(message)) {
-            ASSERT_NE(message.type, plat::MessageType::Quit);
-            plat::DispatchMessage(message);
-        }
-        GameStep();
-    }
 
     static void Hold(std::initializer_list<uint8_t> keys) {
         for (uint8_t key : {ScanLeft, ScanRight, ScanUp, ScanDown}) plat::headless::SetKey(key, false);

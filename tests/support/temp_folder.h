@@ -10,9 +10,9 @@
 
 class TempFolder {
 public:
-    TempFolder() {
-        char pattern[] = "/tmp/quarn-test-XXXXXX";
-        path_ = mkdtemp(pattern);
+    explicit TempFolder(const std::string& parent = "/tmp") {
+        std::string pattern = parent + "/quarn-test-XXXXXX";
+        path_ = mkdtemp(pattern.data());
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(path_);
     }
