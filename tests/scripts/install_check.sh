@@ -17,11 +17,6 @@
 #   tests/scripts/install_check.sh [BUILD_DIR]      (default: build)
 set -eu
 
-# The save screen (S, then a digit) is still being built: until it is in the
-# game, the save steps below run but their save.001 is not yet required.
-# Set to 1 when the save screen lands.
-SAVE_SCREEN_READY=0
-
 build=$(cd "${1:-build}" && pwd)
 work=$(mktemp -d /tmp/quarn-install-XXXXXX)
 prefix="$work/prefix"
@@ -98,32 +93,29 @@ game=""
 [ "$(stat -c %a "$work/xdg/quarn")" = 700 ] || fail "the player's folder is not the player's alone"
 
 # ---- the whole game headless on the installed data -------------------------
-# The menu's New game, a step to the right in level 1, then S and 1.
+# After the loading screen and the title: the menu's New game, a step to
+# the right in level 1, then S and 1.
 cat >"$work/play.txt" <<'SCRIPT'
-at 8000 mouse move -1000 1000
-at 8600 mouse move 30 -90
-at 9000 mouse down
-at 9100 mouse up
-at 14000 key down Right
-at 14300 key up Right
-at 15000 key down S
-at 15100 key up S
-at 16000 key down 1
-at 16100 key up 1
+at 16000 mouse move -1000 1000
+at 16600 mouse move 30 -90
+at 17000 mouse down
+at 17100 mouse up
+at 22000 key down Right
+at 22300 key up Right
+at 23000 key down S
+at 23100 key up S
+at 24000 key down 1
+at 24100 key up 1
 SCRIPT
-summary=$("$build/quarn-headless" --data "$prefix/share/quarn" --script "$work/play.txt" --max-ms 20000)
+summary=$("$build/quarn-headless" --data "$prefix/share/quarn" --script "$work/play.txt" --max-ms 28000)
 case "$summary" in
 *"gamestate=8 level=1 "*) ;;
 *) fail "headless play did not reach level 1: $summary" ;;
 esac
 player="$HOME/.local/share/quarn"
 [ -s "$player/progress.dat" ] && [ -s "$player/record.dat" ] || fail "no progress.dat and record.dat in $player"
-if [ "$SAVE_SCREEN_READY" = 1 ]; then
-    [ -s "$player/save.001" ] || fail "S and 1 wrote no save.001 in $player (headless)"
-    rm "$player/save.001"
-else
-    echo "PENDING: the headless save.001 check waits for the save screen"
-fi
+[ -s "$player/save.001" ] || fail "S and 1 wrote no save.001 in $player (headless)"
+rm "$player/save.001"
 
 # ---- the installed program in its real window under Xvfb -------------------
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -175,11 +167,7 @@ done
 sleep 4
 x keydown s sleep 0.05 keyup s sleep 1.5 keydown 1 sleep 0.05 keyup 1
 sleep 2
-if [ "$SAVE_SCREEN_READY" = 1 ]; then
-    [ -s "$player/save.001" ] || fail "S and 1 wrote no save.001 in $player (real window)"
-else
-    echo "PENDING: the real window's save.001 check waits for the save screen"
-fi
+[ -s "$player/save.001" ] || fail "S and 1 wrote no save.001 in $player (real window)"
 kill -TERM "$game"
 await_exit "$game" 60
 game=""
