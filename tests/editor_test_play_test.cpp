@@ -10,6 +10,7 @@
 #include "editor/test_play.h"
 #include "game_rules_fixture.h"
 #include "platform/headless.h"
+#include "platform/platform.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -108,7 +109,9 @@ TEST_F(TestPlay, DeathsEndTheTestWithoutLosingALife) {
         d.make();
         drawn_.ex = lm.ex, drawn_.ey = lm.ey;
         Run({ScanRight});
+        // An F2 press is seen until the next frame is presented, so one is.
         plat::headless::SetKey(ScanF2, false);
+        plat::PresentFrame(std::vector<uint32_t>(plat::FrameWidth * plat::FrameHeight, 0).data());
         EXPECT_EQ(NewestMessage(), 0) << d.name;
         EXPECT_TRUE(MapAsDrawn()) << d.name;
         EXPECT_EQ(game.lives, 0) << d.name;

@@ -15,12 +15,12 @@
 
 namespace {
 
-// The menu stands by 3 s; the pointer goes into the bottom-left corner, then
-// (at the menu's double speed) onto "New game", and a click starts play: the
-// level's entry (its jingle, then the fade-in) runs from about 6.2 s, play
-// goes on from about 11 s.
-const std::string NewGame = "at 4500 mouse move -1000 1000\nat 4550 mouse move 30 -90\n"
-                            "at 4650 mouse down\nat 4700 mouse up\n";
+// The menu stands by 10.5 s, after the loading screen and the title; the
+// pointer goes into the bottom-left corner, then (at the menu's double speed)
+// onto "New game", and a click starts play: the level's entry (its jingle,
+// then the fade-in) runs from about 13.7 s, play goes on from about 18.5 s.
+const std::string NewGame = "at 12000 mouse move -1000 1000\nat 12050 mouse move 30 -90\n"
+                            "at 12150 mouse down\nat 12200 mouse up\n";
 
 struct Outcome {
     int32_t exitCode;
@@ -35,7 +35,7 @@ Outcome RunScript(const std::string& script) {
     plat::HeadlessOptions options;
     // Enter near the end lets a game that a stale Tab paused go on, so
     // that the run ends and shows the time lost.
-    options.scriptText = script + "at 19000 key down Return\nat 19100 key up Return\nat 20000 close\n";
+    options.scriptText = script + "at 26500 key down Return\nat 26600 key up Return\nat 27500 close\n";
     plat::UseHeadlessBackend(options);
     Outcome outcome{};
     outcome.exitCode = RunQuarn(0);
@@ -51,9 +51,9 @@ TEST(PressScenario, AStalePressDoesNothingOnALaterScreen) {
         const char* name;
         std::string press;
     } cases[] = {
-        {"Tab tapped at the menu does not pause the next game", "at 3500 key down Tab\nat 3520 key up Tab\n"},
-        {"F2 tapped at the menu does not take the next life", "at 3500 key down F2\nat 3520 key up F2\n"},
-        {"F2 held and let go at the menu does not take the next life", "at 3000 key down F2\nat 3900 key up F2\n"},
+        {"Tab tapped at the menu does not pause the next game", "at 11000 key down Tab\nat 11020 key up Tab\n"},
+        {"F2 tapped at the menu does not take the next life", "at 11000 key down F2\nat 11020 key up F2\n"},
+        {"F2 held and let go at the menu does not take the next life", "at 10500 key down F2\nat 11400 key up F2\n"},
     };
     const Outcome plain = RunScript(NewGame);
     ASSERT_EQ(plain.gamestate, 8) << "the click on New game must start play";
@@ -67,10 +67,10 @@ TEST(PressScenario, AStalePressDoesNothingOnALaterScreen) {
 }
 
 TEST(PressScenario, AClickInPlayChoosesNothingOnTheMenuAfterTheGameIsOver) {
-    const std::string escape = "at 14000 key down Escape\nat 14020 key up Escape\n";
+    const std::string escape = "at 21500 key down Escape\nat 21520 key up Escape\n";
     const Outcome plain = RunScript(NewGame + escape);
     ASSERT_EQ(plain.gamestate, 3) << "Escape in play must end the game and bring back the menu";
-    const Outcome clicked = RunScript(NewGame + "at 13500 mouse down\nat 13530 mouse up\n" + escape);
+    const Outcome clicked = RunScript(NewGame + "at 21000 mouse down\nat 21030 mouse up\n" + escape);
     EXPECT_EQ(clicked.gamestate, 3);
     EXPECT_EQ(clicked.exitCode, 0);
 }
@@ -80,8 +80,8 @@ TEST(PressScenario, EscapeInPlayEndsTheGame) {
         const char* name;
         std::string press;
     } cases[] = {
-        {"a tap", "at 14000 key down Escape\nat 14010 key up Escape\n"},
-        {"held through the end of the fade-in", "at 9000 key down Escape\nat 12500 key up Escape\n"},
+        {"a tap", "at 21500 key down Escape\nat 21510 key up Escape\n"},
+        {"held through the end of the fade-in", "at 16500 key down Escape\nat 20000 key up Escape\n"},
     };
     ASSERT_EQ(RunScript(NewGame).gamestate, 8);
     for (const Case& c : cases) {

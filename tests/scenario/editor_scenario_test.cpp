@@ -58,7 +58,7 @@ uint32_t LastTick(const std::string& name) {
     return last;
 }
 
-constexpr uint32_t CloseAtMs = 39510;
+constexpr uint32_t CloseAtMs = 47010;
 
 TEST(EditorScenario, DrawTestSaveExportReloadAndClose) {
     TempFolder folder;
