@@ -3,8 +3,8 @@
 // sound path (SDL2_mixer and FluidSynth) into SDL's disk driver, run as fast
 // as it goes; the recording's RMS level, its peak and the number of samples
 // at full scale are printed, then the peak of the loudest effect (the
-// effects and the program's own WAVE sounds at full volume) and what the two
-// peaks add up to.
+// effects and the program's own WAVE sounds at full volume, through the
+// mixer's gain) and what the two peaks add up to.
 //
 //   music_level GAME_DIR
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/audio_mixer.h"
 #include "platform/audio_wave.h"
 #include "platform/platform.h"
 
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     for (const auto& wave : waves) {
         plat::DecodedWave decoded;
         if (plat::DecodeWave(ReadFile(wave), decoded)) {
-            const double peak = Measure(decoded.frames, std::max<uint32_t>(decoded.rate, 1)).peak;
+            const double peak = Measure(decoded.frames, std::max<uint32_t>(decoded.rate, 1)).peak * plat::EffectMixGain;
             if (peak > loudestEffect) {
                 loudestEffect = peak;
                 loudestName = wave.filename().string();

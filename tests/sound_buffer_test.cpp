@@ -12,6 +12,7 @@
 #include "media/sound.h"
 #include "media/sound_log.h"
 #include "platform/audio.h"
+#include "platform/audio_mixer.h"
 #include "platform/platform.h"
 #include "sound_fixtures.h"
 #include "support/temp_folder.h"
@@ -142,7 +143,7 @@ TEST_F(SoundBufferTest, TheSettingsInForceAreWhatIsHeard) {
     key.Play();
     std::vector<int16_t> right = Heard(1000);
     EXPECT_EQ(Peak(right, 0), 0);
-    EXPECT_GT(Peak(right, 1), 20000);
+    EXPECT_GT(Peak(right, 1), 20000 * plat::EffectMixGain);
 
     key.SetPan(0);
     key.SetVolume(0); // -30 dB

@@ -3,6 +3,8 @@
 // channel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +21,19 @@ MixerVoice Constant(uint8_t sample, size_t count, uint32_t rate) {
     voice.rate = rate;
     voice.playing = true;
     return voice;
+}
+
+// What the sound card gets: the music already there plus our effects at the
+// mix's gain.
+int16_t Heard(float music, float effects) {
+    return static_cast<int16_t>(std::clamp<long>(std::lrint(music + effects * plat::EffectMixGain), INT16_MIN,
+                                                 INT16_MAX));
+}
+
+std::vector<int16_t> Heard(const std::vector<float>& effects) {
+    std::vector<int16_t> heard;
+    for (float e : effects) heard.push_back(Heard(0, e));
+    return heard;
 }
 
 // The number of frames, from the first, in which either side is not silent.
@@ -64,7 +79,9 @@ TEST(Mixer, AddsVoicesToTheMusicAlreadyThereAndSaturates) {
     mixer.voices.back().pan = 10000;                    // heard on the right only
     std::vector<int16_t> block = {100, -100, 30000, -30000, 0, 0};
     mixer.Mix(block.data(), 3);
-    EXPECT_EQ(block, (std::vector<int16_t>{16484, 8092, 32767, -21808, 16384, 8192}));
+    EXPECT_EQ(block, (std::vector<int16_t>{Heard(100, 16384), Heard(-100, 8192), Heard(30000, 16384),
+                                           Heard(-30000, 8192), Heard(0, 16384), Heard(0, 8192)}));
+    EXPECT_EQ(block[2], 32767); // saturated, not wrapped
 }
 
 TEST(Mixer, SilentSamplesAreSilence) {
@@ -84,8 +101,8 @@ TEST(Mixer, ConvertsTheRateAndInterpolates) {
     mixer.voices.push_back(voice);
     std::vector<int16_t> block(2 * 10, 0);
     mixer.Mix(block.data(), 10);
-    const std::vector<int16_t> expected = {0, 0, 4096, 4096, 8192, 8192, 12288, 12288, 16384, 16384,
-                                           16384, 16384, 16384, 16384, 16384, 16384, 0, 0, 0, 0};
+    const std::vector<int16_t> expected = Heard({0, 0, 4096, 4096, 8192, 8192, 12288, 12288, 16384, 16384,
+                                                 16384, 16384, 16384, 16384, 16384, 16384, 0, 0, 0, 0});
     EXPECT_EQ(block, expected);
     EXPECT_FALSE(mixer.voices[0].playing);
 }
@@ -115,8 +132,8 @@ TEST(Mixer, TheWaveChannelPlaysOnceOrLoops) {
         mixer.wave.looping = looping;
         std::vector<int16_t> block(2 * 5, 0);
         mixer.Mix(block.data(), 5);
-        const std::vector<int16_t> once = {1000, -1000, 2000, -2000, 0, 0, 0, 0, 0, 0};
-        const std::vector<int16_t> loop = {1000, -1000, 2000, -2000, 1000, -1000, 2000, -2000, 1000, -1000};
+        const std::vector<int16_t> once = Heard({1000, -1000, 2000, -2000, 0, 0, 0, 0, 0, 0});
+        const std::vector<int16_t> loop = Heard({1000, -1000, 2000, -2000, 1000, -1000, 2000, -2000, 1000, -1000});
         EXPECT_EQ(block, looping ? loop : once);
         EXPECT_EQ(mixer.wave.playing, looping);
     }

@@ -3,12 +3,14 @@
 // one plays nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
 #include "media/sound.h"
 #include "media/sound_log.h"
 #include "platform/audio.h"
+#include "platform/audio_mixer.h"
 #include "platform/platform.h"
 #include "sound_fixtures.h"
 #include "support/temp_folder.h"
@@ -51,7 +53,10 @@ protected:
         }
         return left;
     }
-    static std::vector<int16_t> Steady(int16_t value, size_t frames) { return std::vector<int16_t>(frames, value); }
+    // A WAVE of one constant sample as it reaches the card, through the mix's gain.
+    static std::vector<int16_t> Steady(int16_t value, size_t frames) {
+        return std::vector<int16_t>(frames, static_cast<int16_t>(std::lrint(value * plat::EffectMixGain)));
+    }
 
     TempFolder folder_;
 };

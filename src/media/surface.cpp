@@ -10,12 +10,42 @@ void Surface::Allocate(int32_t w, int32_t h) {
 
 namespace {
 
-// Kept free of branches so that the compiler turns it into vector blends.
-void KeyedRow(uint32_t* __restrict to, const uint32_t* __restrict from, int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
-        uint32_t s = from[i];
-        to[i] = s != 0 ? s : to[i];
+// The inner loops are built twice on x86-64, for AVX2 and for any x86-64
+// processor, and the loader picks one per machine: the same plain loops,
+// eight pixels at a time where the processor allows, four elsewhere.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+#define WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_LOOPS
+#endif
+
+// A whole rectangle per call, with plain pointers and strides, so nothing is
+// reloaded between rows. Kept free of branches so that the compiler turns it
+// into vector blends.
+WIDE_LOOPS void KeyedRect(uint32_t* __restrict to, size_t toStride, const uint32_t* __restrict from,
+                          size_t fromStride, int32_t width, int32_t height) {
+    for (int32_t row = 0; row < height; ++row, to += toStride, from += fromStride) {
+        for (int32_t i = 0; i < width; ++i) {
+            const uint32_t s = from[i];
+            to[i] = s != 0 ? s : to[i];
+        }
     }
+}
+
+void CopyRect(uint32_t* to, size_t toStride, const uint32_t* from, size_t fromStride, int32_t width,
+              int32_t height) {
+    const size_t rowBytes = static_cast<size_t>(width) * sizeof(uint32_t);
+    if (toStride == static_cast<size_t>(width) && fromStride == toStride) {
+        std::memcpy(to, from, rowBytes * static_cast<size_t>(height)); // whole pages in one go
+        return;
+    }
+    for (int32_t row = 0; row < height; ++row, to += toStride, from += fromStride) {
+        std::memcpy(to, from, rowBytes);
+    }
+}
+
+WIDE_LOOPS void FillPixels(uint32_t* __restrict to, size_t count, uint32_t colour) {
+    for (size_t i = 0; i < count; ++i) to[i] = colour;
 }
 
 } // namespace
@@ -29,14 +59,16 @@ bool Blit(Surface& to, int32_t x, int32_t y, const Surface& from, const Rect& so
     if (!to.Contains(Rect{x, y, x + w, y + h})) {
         return false;
     }
-    for (int32_t row = 0; row < h; ++row) {
-        uint32_t* dst = to.Row(y + row) + x;
-        const uint32_t* src = from.Row(source.top + row) + source.left;
-        if (transparent) {
-            KeyedRow(dst, src, w);
-        } else {
-            std::memcpy(dst, src, static_cast<size_t>(w) * sizeof(uint32_t));
-        }
+    if (w == 0 || h == 0) {
+        return true;
+    }
+    uint32_t* dst = to.Row(y) + x;
+    const uint32_t* src = from.Row(source.top) + source.left;
+    const size_t toStride = static_cast<size_t>(to.width), fromStride = static_cast<size_t>(from.width);
+    if (transparent) {
+        KeyedRect(dst, toStride, src, fromStride, w, h);
+    } else {
+        CopyRect(dst, toStride, src, fromStride, w, h);
     }
     return true;
 }
@@ -77,5 +109,5 @@ void FillSurface(Surface& to, uint32_t colour) {
         std::memset(to.pixels.data(), 0, to.pixels.size() * sizeof(uint32_t));
         return;
     }
-    for (uint32_t& p : to.pixels) p = colour;
+    FillPixels(to.pixels.data(), to.pixels.size(), colour);
 }

@@ -105,7 +105,7 @@ void Mixer::Mix(int16_t* stereo, size_t frames) {
         return;
     }
     for (size_t i = 0; i < 2 * frames; ++i) {
-        const long mixed = std::lrint(stereo[i] + scratch[i]);
+        const long mixed = std::lrint(stereo[i] + scratch[i] * EffectMixGain);
         stereo[i] = static_cast<int16_t>(std::clamp<long>(mixed, INT16_MIN, INT16_MAX));
     }
 }

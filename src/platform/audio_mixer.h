@@ -40,6 +40,12 @@ struct StereoGain {
 // left on the right one; -10000 hundredths of a decibel or less is silence.
 StereoGain VoiceGain(int32_t pan, int32_t attenuation);
 
+// The gain of our whole effect mix on its way to the sound card. With the
+// music's volume it leaves headroom: the loudest music peak plus the loudest
+// effect peak stays below full scale (bench/music_level checks it), and the
+// two keep the balance they had at full gain.
+constexpr float EffectMixGain = 0.6f;
+
 struct Mixer {
     uint32_t outputRate = 44100;
     std::vector<MixerVoice> voices;

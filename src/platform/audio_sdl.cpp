@@ -13,9 +13,11 @@ constexpr int DeviceRate = 44100;
 constexpr int DeviceBlockFrames = 1024;
 // SDL2_mixer turns its music volume into FluidSynth's gain: its full volume
 // (128) is a gain of 1.2, six times FluidSynth's own default, and drives the
-// music into clipping. Half of it is a gain of 0.6: the music stays clearly
-// heard and its loudest peak (bench/music_level) is 3 dB below full scale.
-constexpr int MusicVolume = 64;
+// music into clipping. 40 is a gain of 0.375: the loudest music peak
+// (bench/music_level) and the loudest effect at the mixer's gain
+// (EffectMixGain) add up to less than full scale, and the music keeps its
+// balance with the effects.
+constexpr int MusicVolume = 40;
 
 class SdlAudio : public AudioDevice {
 public:
