@@ -92,7 +92,7 @@ TEST(SoundDevice, WithoutADeviceEverythingIsAcceptedAndNothingIsHeard) {
     TempFolder::Write("key.wav", Wave8(Square(2205)));
     TempFolder::Write("tune.mid", Midi(96));
     std::filesystem::create_directory("Quarn");
-    TempFolder::Write("Quarn/gem.wav", Wave8(Square(1102)));
+    TempFolder::Write("Quarn/gem.wav", Wave8(Square(2205)));
 
     plat::UseRealBackend();
     EXPECT_FALSE(plat::OpenAudio());
@@ -105,10 +105,11 @@ TEST(SoundDevice, WithoutADeviceEverythingIsAcceptedAndNothingIsHeard) {
     EXPECT_FALSE(tune.LoadMusic("tune.mid"));
     tune.Play();
     EXPECT_FALSE(tune.IsPlaying());
-    // A blocking sound still takes its time, and is over afterwards.
+    // A blocking sound still takes its time (200 ms, give or take the
+    // clock's millisecond), and is over afterwards.
     const uint32_t before = plat::TickCount();
     PlayResourceSound("gem", SoundMode::Blocking);
-    EXPECT_GE(plat::TickCount() - before, 100u);
+    EXPECT_GE(plat::TickCount() - before, 198u);
     StopResourceSound();
     StopAllMusic();
     plat::CloseAudio();
