@@ -6,7 +6,6 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
-#include <regex>
 #include <string>
 
 #include "app/shell.h"
@@ -118,6 +117,13 @@ TEST_F(PlayScenario, WalkingIntoTheEnemyUntilTheGameIsOver) {
     EXPECT_EQ(game.lives, 2);
 }
 
+// Gives the configuration line that starts with `label` new values.
+std::string SetEntry(std::string text, const std::string& label, const std::string& values) {
+    const size_t start = text.find("\n" + label + " ") + 1;
+    const size_t end = text.find('\n', start);
+    return text.replace(start, end - start, label + " " + values);
+}
+
 // The configuration of a careless edit: the wall's tile pair far outside
 // every sheet and a time bonus no 32-bit score can hold. The level plays as
 // ever and the exit leaves the score at its limit.
@@ -126,8 +132,8 @@ protected:
     void WriteConfiguration() override {
         PlayScenario::WriteConfiguration();
         std::string text = TempFolder::Read("VivirAriveve.txt");
-        text = std::regex_replace(text, std::regex("wallTile +5 0"), "wallTile 200000000 0");
-        text = std::regex_replace(text, std::regex("timeBonus +10"), "timeBonus 2000000000");
+        text = SetEntry(text, "wallTile", "200000000 0");
+        text = SetEntry(text, "timeBonus", "2000000000");
         TempFolder::Write("VivirAriveve.txt", text);
     }
 };
