@@ -58,19 +58,6 @@ Output Solve(const std::string& arguments) {
     return out;
 }
 
-std::string LastLine(const std::string& text) {
-    std::string line, last;
-    for (char c : text) {
-        if (c == '\n') {
-            last = line;
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    return line.empty() ? last : line;
-}
-
 std::string ScriptName(int level) {
     char name[32];
     std::snprintf(name, sizeof name, "level_%03d.txt", level);
@@ -125,6 +112,19 @@ void ExpectEveryLockNeeded(const std::map<int, Solved>& levels) {
 }
 
 #ifndef QUARN_SANITIZED
+std::string LastLine(const std::string& text) {
+    std::string line, last;
+    for (char c : text) {
+        if (c == '\n') {
+            last = line;
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    return line.empty() ? last : line;
+}
+
 // The level ranges in the order of play, without the last level.
 struct Band {
     int first, last;
