@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "media/display.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "support/temp_folder.h"
 
@@ -88,6 +89,45 @@ TEST_F(DisplayFrames, PresentFlipsThePages) {
     Present();
     EXPECT_EQ(display.Primary().pixels[0], 0x010203u);
     EXPECT_NE(display.BackBuffer().pixels[0], 0x010203u);
+}
+
+// A frame presented as unchanged must be the one the window already shows,
+// else the window keeps a stale picture; one redrawn the same, or shown from
+// an untouched page that matches, is presented as unchanged.
+TEST_F(DisplayFrames, OnlyAFrameThatMayDifferIsPresentedAsChanged) {
+    enum class Draw { Nothing, Back, Visible };
+    struct Step {
+        Draw draw;
+        uint32_t colour;
+        bool changed;
+    } steps[] = {
+        {Draw::Back, 0xA, true},           // the first frame
+        {Draw::Back, 0xA, false},          // the other page redrawn the same
+        {Draw::Nothing, 0, false},         // both pages hold it: a still screen
+        {Draw::Nothing, 0, false},
+        {Draw::Back, 0xB, true},           // a new picture
+        {Draw::Nothing, 0, true},          // the untouched page still holds the old one
+        {Draw::Nothing, 0, true},          // and back to the new one
+        {Draw::Back, 0xB, false},          // the pages agree again
+        {Draw::Nothing, 0, false},
+        {Draw::Visible, 0xD, false},       // drawn on the visible page: shown after the next flip
+        {Draw::Nothing, 0, true},
+        {Draw::Back, 0xD, false},
+    };
+    for (const Step& step : steps) {
+        if (step.draw == Draw::Back) FillSurface(display.BackBuffer(), step.colour);
+        if (step.draw == Draw::Visible) FillSurface(display.Primary(), step.colour);
+        Present();
+    }
+    const auto& frames = plat::headless::KeptFrames();
+    const auto& changed = plat::headless::KeptFramesChanged();
+    ASSERT_EQ(changed.size(), std::size(steps));
+    for (size_t i = 0; i < changed.size(); ++i) {
+        EXPECT_EQ(changed[i], steps[i].changed) << "frame " << i;
+        if (i > 0 && !changed[i]) {
+            EXPECT_EQ(frames[i], frames[i - 1]) << "stale frame " << i;
+        }
+    }
 }
 
 TEST_F(DisplayFrames, DrawingSwitchedOffLeavesThePagesAlone) {

@@ -111,7 +111,7 @@ TEST_F(TestPlay, DeathsEndTheTestWithoutLosingALife) {
         Run({ScanRight});
         // An F2 press is seen until the next frame is presented, so one is.
         plat::headless::SetKey(ScanF2, false);
-        plat::PresentFrame(std::vector<uint32_t>(plat::FrameWidth * plat::FrameHeight, 0).data());
+        plat::PresentFrame(std::vector<uint32_t>(plat::FrameWidth * plat::FrameHeight, 0).data(), true);
         EXPECT_EQ(NewestMessage(), 0) << d.name;
         EXPECT_TRUE(MapAsDrawn()) << d.name;
         EXPECT_EQ(game.lives, 0) << d.name;

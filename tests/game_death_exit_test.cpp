@@ -48,7 +48,7 @@ protected:
     static void ReleaseF2() {
         plat::headless::SetKey(0x3C, false);
         static const std::vector<uint32_t> frame(plat::FrameWidth * plat::FrameHeight, 0);
-        plat::PresentFrame(frame.data());
+        plat::PresentFrame(frame.data(), true);
     }
     static bool Rebuilt() { return lm.x == 1 && lm.y == 1 && !lm.levelStarted && lm.keyx == 100; }
 };

@@ -126,7 +126,7 @@ TEST_F(Headless, AsyncKeysFollowTheSameKeys) {
     plat::headless::SetKey(0x3C, false);
     EXPECT_TRUE(F2Held()); // its press lasts out the frame
     std::vector<uint32_t> frame(plat::FrameWidth * plat::FrameHeight, 0);
-    plat::PresentFrame(frame.data());
+    plat::PresentFrame(frame.data(), true);
     EXPECT_FALSE(F2Held());
 }
 
@@ -134,7 +134,7 @@ TEST_F(Headless, PresentsAreKeptAndAdvanceOneRefresh) {
     Start();
     std::vector<uint32_t> frame(plat::FrameWidth * plat::FrameHeight, 0x00ABCDEF);
     uint32_t before = plat::TickCount();
-    for (int i = 0; i < 60; ++i) plat::PresentFrame(frame.data());
+    for (int i = 0; i < 60; ++i) plat::PresentFrame(frame.data(), true);
     EXPECT_EQ(plat::headless::FrameCount(), 60u);
     EXPECT_EQ(plat::headless::LastFrame()[123], 0x00ABCDEFu);
     EXPECT_NEAR(plat::TickCount() - before, 1000u, 1u);

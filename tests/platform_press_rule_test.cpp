@@ -129,7 +129,7 @@ protected:
         case Op::ButtonDown: Button(true); break;
         case Op::ButtonUp: Button(false); break;
         case Op::Move: Move(step.key); break;
-        case Op::Present: plat::PresentFrame(frame_.data()); break;
+        case Op::Present: plat::PresentFrame(frame_.data(), true); break;
         case Op::ReadKey:
             plat::ReadKeys(keys);
             EXPECT_EQ(keys[step.key] == 0x80, step.expected);

@@ -30,9 +30,28 @@ void Display::CreateSurfaces() {
     pages_[0].Allocate(ScreenWidth, ScreenHeight);
     pages_[1].Allocate(ScreenWidth, ScreenHeight);
     back_ = 0;
+    matchesWindow_[0] = matchesWindow_[1] = false;
 }
 
 void Display::Flip() { back_ = 1 - back_; }
+
+void Display::PresentPage() {
+    if (pages_[back_].Empty()) {
+        return;
+    }
+    Flip();
+    const int shown = 1 - back_;
+    const int other = back_;
+    bool changed = !matchesWindow_[shown];
+    // A screen that redraws the same picture each frame: the other page
+    // holds what the window shows, so one comparison settles it.
+    if (changed && matchesWindow_[other] && pages_[shown].pixels == pages_[other].pixels) {
+        changed = false;
+    }
+    plat::PresentFrame(pages_[shown].pixels.data(), changed);
+    matchesWindow_[shown] = true;
+    matchesWindow_[other] = matchesWindow_[other] && !changed;
+}
 
 bool LoadBitmapResource(const std::string& bitmapName, const std::string& library, Surface& out) {
     std::vector<uint8_t> bytes;
@@ -66,11 +85,9 @@ void BeginFrame() {}
 void EndFrame() {}
 
 void Present() {
-    if (!display.drawingEnabled || display.BackBuffer().Empty()) {
-        return;
+    if (display.drawingEnabled) {
+        display.PresentPage();
     }
-    display.Flip();
-    plat::PresentFrame(display.Primary().pixels.data());
 }
 
 void ClearBackBuffer() {

@@ -25,9 +25,15 @@ public:
     void CheckCaps();
     void CreateSurfaces();
 
-    Surface& BackBuffer() { return pages_[back_]; }
-    Surface& Primary() { return pages_[1 - back_]; }
+    // Every write to a page goes through these two, so asking for a page
+    // counts as changing it (a page a frame may differ in).
+    Surface& BackBuffer() { return Touched(back_); }
+    Surface& Primary() { return Touched(1 - back_); }
     void Flip();
+    // Flips and shows the new visible page. A page untouched since it last
+    // matched the window, or found equal to the page the window shows, is
+    // presented as unchanged, so a still screen uploads nothing.
+    void PresentPage();
 
     // Drawing switched off: every draw, fill and present does nothing, so a
     // frame of play costs only its rules (the solver and rule tests use it).
@@ -35,8 +41,15 @@ public:
     std::vector<plat::DisplayMode> modes;
 
 private:
+    Surface& Touched(int page) {
+        matchesWindow_[page] = false;
+        return pages_[page];
+    }
+
     Surface pages_[2];
     int back_ = 0;
+    // Whether a page holds exactly the picture the window shows.
+    bool matchesWindow_[2] = {false, false};
 };
 
 extern Display display;

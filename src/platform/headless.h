@@ -20,6 +20,8 @@ uint64_t FrameCount();
 const std::vector<uint32_t>& LastFrame();
 // Every frame, when the backend was asked to keep them.
 const std::vector<std::vector<uint32_t>>& KeptFrames();
+// For each kept frame, whether it was presented as possibly changed.
+const std::vector<bool>& KeptFramesChanged();
 
 // Called when the virtual clock runs far past the time limit while the game
 // no longer takes messages, so that a driver can end the run.

@@ -50,10 +50,11 @@ public:
     bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) override {
         return ModeListed(DisplayModes(), width, height, bits);
     }
-    void PresentFrame(const uint32_t* pixels) override {
+    void PresentFrame(const uint32_t* pixels, bool changed) override {
         last_.assign(pixels, pixels + FrameWidth * FrameHeight);
         if (options_.keepFrames) {
             kept_.push_back(last_);
+            keptChanged_.push_back(changed);
         }
         if (!options_.frameDir.empty()) {
             char name[32];
@@ -88,6 +89,7 @@ public:
     uint64_t frames_ = 0;
     std::vector<uint32_t> last_ = std::vector<uint32_t>(FrameWidth * FrameHeight, 0);
     std::vector<std::vector<uint32_t>> kept_;
+    std::vector<bool> keptChanged_;
     std::function<void()> onTimeLimit_;
 
 private:
@@ -147,6 +149,7 @@ void RequestClose() { Active().RequestClose(); }
 uint64_t FrameCount() { return Active().frames_; }
 const std::vector<uint32_t>& LastFrame() { return Active().last_; }
 const std::vector<std::vector<uint32_t>>& KeptFrames() { return Active().kept_; }
+const std::vector<bool>& KeptFramesChanged() { return Active().keptChanged_; }
 void OnTimeLimitExceeded(std::function<void()> handler) { Active().onTimeLimit_ = std::move(handler); }
 
 } // namespace headless

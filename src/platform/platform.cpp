@@ -143,7 +143,7 @@ std::vector<DisplayMode> DisplayModes() { return Current().DisplayModes(); }
 bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) {
     return Current().SetDisplayMode(width, height, bits);
 }
-void PresentFrame(const uint32_t* pixels) { Current().PresentFrame(pixels); }
+void PresentFrame(const uint32_t* pixels, bool changed) { Current().PresentFrame(pixels, changed); }
 void ShowPointer(bool show) { Current().ShowPointer(show); }
 void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels) {
     Current().SetWindowIcon(width, height, pixels);

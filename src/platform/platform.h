@@ -75,8 +75,10 @@ std::vector<DisplayMode> DisplayModes();
 bool SetDisplayMode(int32_t width, int32_t height, int32_t bits);
 // Shows a finished 800 x 600 frame (0x00RRGGBB pixels); the real backend
 // waits for the vertical blank, the headless one advances its clock by one
-// 60 Hz refresh. Never waits forever.
-void PresentFrame(const uint32_t* pixels);
+// 60 Hz refresh. Never waits forever. changed false promises the frame is the
+// one presented before, so the window keeps its picture and only the refresh
+// is waited for; true when it may differ.
+void PresentFrame(const uint32_t* pixels, bool changed);
 void ShowPointer(bool show);
 // The window's icon: width x height 0x00RRGGBB pixels, black transparent.
 void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels);

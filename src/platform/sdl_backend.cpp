@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 #include "platform/backend.h"
@@ -115,13 +114,9 @@ public:
     // window already shows (unless it was exposed or resized meanwhile) is
     // not drawn again, and the refresh is waited for asleep, so a screen
     // that stands still costs next to nothing.
-    void PresentFrame(const uint32_t* pixels) override {
+    void PresentFrame(const uint32_t* pixels, bool changed) override {
         PumpEvents();
-        const size_t count = static_cast<size_t>(FrameWidth) * FrameHeight;
-        bool unchanged = !windowChanged_ && shown_.size() == count &&
-                         std::memcmp(shown_.data(), pixels, count * sizeof(uint32_t)) == 0;
-        if (renderer_ && frame_ && !unchanged) {
-            shown_.assign(pixels, pixels + count);
+        if (renderer_ && frame_ && (changed || windowChanged_)) {
             windowChanged_ = false;
             SDL_UpdateTexture(frame_, nullptr, pixels, FrameWidth * 4);
             Draw();
@@ -307,7 +302,6 @@ private:
     int upscaledMultiple_ = 0;
     std::chrono::steady_clock::time_point lastPresent_;
     int refreshHz_ = 0;
-    std::vector<uint32_t> shown_; // the frame the window shows
     bool windowChanged_ = true;
     PressRule input_;
 };
