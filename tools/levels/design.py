@@ -8,6 +8,8 @@ the interior) into the C++ level files of the built-in table.
 A design file holds one block per level:
 
     level 4 Four rooms
+    idea A key that ...  (after level 42: the level's idea in one line, for
+                        docs/levels.md; not part of the level itself)
     delay 2            (optional: enemyDelay, default 3)
     time 800           (optional: timeLeft, default 600)
     gate open          (optional: the gate starts open)
@@ -67,6 +69,7 @@ class Level:
     def __init__(self, number, name):
         self.number = number
         self.name = name
+        self.idea = ''
         self.delay = 3
         self.time = 600
         self.gate_open = False
@@ -94,13 +97,15 @@ def parse(path):
             if len(current.rows) == N:
                 reading_map = False
             continue
-        text = line.split('#', 1)[0].strip() if not line.startswith('level') else line.strip()
+        text = line.split('#', 1)[0].strip() if not line.startswith(('level', 'idea')) else line.strip()
         if not text:
             continue
         words = text.split()
         if words[0] == 'level':
             current = Level(int(words[1]), ' '.join(words[2:]))
             levels.append(current)
+        elif words[0] == 'idea':
+            current.idea = ' '.join(words[1:])
         elif words[0] == 'delay':
             current.delay, current.delay_given = int(words[1]), True
         elif words[0] == 'time':
