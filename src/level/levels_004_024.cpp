@@ -20,8 +20,8 @@ void Level004() {
     PlaceDoor(10, 5);
     PlaceButton(16, 3);
     PlaceGate(15, 10, 1);
-    PlaceGem(16, 16);
-    PlaceOut(4, 16);
+    PlaceGem(19, 19);
+    PlaceOut(2, 4);
     SetStart(1, 1);
     SetEnemyStart(3, 18);
 }
@@ -521,9 +521,9 @@ void Level008() {
     PlaceTele(0, 4, 17);
     PlaceTele(1, 15, 15);
     PlaceGem(16, 17);
-    PlaceOut(18, 2);
+    PlaceOut(19, 19);
     SetStart(1, 1);
-    SetEnemyStart(18, 19);
+    SetEnemyStart(13, 9);
 }
 
 // The wolf
@@ -569,10 +569,9 @@ void Level009() {
     PutWall(1, 18);
     SetTerrainRow(12, 15, 18, Wall);
     PutWall(17, 19);
-    SetTerrain(19, 1, GoldCoin);
-    PlaceKey(2, 6);
+    PlaceKey(19, 1);
     PlaceDoor(16, 18);
-    PlaceKey2(18, 6);
+    PlaceKey2(1, 10);
     PlaceDoor2(2, 19);
     PlaceGem(16, 19);
     PlaceOut(1, 19);
@@ -666,7 +665,7 @@ void Level012() {
     SetLava(15, 15);
     SetTerrainColumn(18, 19, 15, Lava);
     PlaceGem(18, 9);
-    PlaceOut(19, 19);
+    PlaceOut(1, 10);
     SetStart(1, 1);
     SetEnemyStart(19, 17);
 }
@@ -781,10 +780,10 @@ void Level015() {
     SetTerrain(12, 13, CopperCoin);
     SetTerrain(5, 18, CopperCoin);
     SetTerrain(16, 18, CopperCoin);
-    PlaceMon(17, 11);
+    PlaceMon(11, 7);
     PlaceXmon(2, 18);
     PlaceGem(10, 18);
-    PlaceOut(17, 18);
+    PlaceOut(1, 19);
     SetStart(1, 1);
     SetEnemyStart(19, 15);
     enemyDelay = 2;
@@ -1350,8 +1349,8 @@ void Level022() {
     SetBarrier(10, 8);
     SetAnkh(5, 5);
     PlaceGem(10, 18);
-    PlaceOut(14, 6);
-    SetStart(1, 1);
+    PlaceOut(19, 1);
+    SetStart(1, 19);
     SetEnemyStart(10, 12);
 }
 
