@@ -1,8 +1,8 @@
 // The difficulty table of the built-in levels (docs/levels.md) with each
-// level's idea (its name in tools/levels), one picture per band with every
-// level of the band drawn by the game's own renderer
-// (docs/levels_NNN_NNN.png) and a plot of the band's solutions against the
-// timer (docs/levels/plot_NNN_NNN.png).
+// level's name and one-line idea (from the designs in tools/levels), one
+// picture per band with every level of the band drawn by the game's own
+// renderer (docs/levels_NNN_NNN.png) and a plot of the band's solutions
+// against the timer (docs/levels/plot_NNN_NNN.png).
 #pragma once
 
 #include <cstdint>
