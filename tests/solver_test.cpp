@@ -7,8 +7,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -67,6 +69,8 @@ std::string ScriptName(int level) {
 // One level as the solver measured it.
 struct Solved {
     int frames = -1;             // of the quickest solution
+    int spare = -1;              // frames left on the timer at the exit
+    int timer = -1;              // the level's timer
     int framesWithoutEnemy = -1; // when the enemy never meets the player
     std::string needs;           // the solver's "needs ..." verdict
 };
@@ -81,6 +85,8 @@ std::map<int, Solved> ParseSolved(const std::string& text) {
                         &limit, &used) == 4) {
             Solved& solved = levels[level];
             solved.frames = frames;
+            solved.spare = spare;
+            solved.timer = limit;
             const size_t comma = line.rfind(", ");
             if (std::sscanf(line.c_str() + comma, ", %d without the enemy", &without) == 1) {
                 solved.framesWithoutEnemy = without;
@@ -131,6 +137,43 @@ struct Band {
 };
 constexpr Band bands[] = {{4, 24}, {25, 49}, {50, 74}, {75, 99}, {100, 124}, {125, 150}};
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The bands grow harder in the order of play: the median solution is longer
+// in each band than in the one before (the first band counts from level 1,
+// the last is level 151 alone); in the last three the median level leaves
+// at most half of its timer, and across the game at least 15 levels leave
+// less than a sixth of it.
+void ExpectDifficultyToRise(const std::map<int, Solved>& levels) {
+    std::vector<Band> order(std::begin(bands), std::end(bands));
+    order.front().first = 1;
+    order.push_back({151, 151});
+    double before = 0;
+    for (size_t b = 0; b < order.size(); ++b) {
+        std::vector<double> frames, spareShares;
+        for (int level = order[b].first; level <= order[b].last; ++level) {
+            const Solved& solved = levels.at(level);
+            frames.push_back(solved.frames);
+            spareShares.push_back(static_cast<double>(solved.spare) / solved.timer);
+        }
+        const double median = Median(frames);
+        EXPECT_GT(median, before) << "levels " << order[b].first << " to " << order[b].last;
+        before = median;
+        if (b + 3 >= order.size()) {
+            EXPECT_LE(Median(spareShares), 0.5) << "levels " << order[b].first << " to " << order[b].last;
+        }
+    }
+    int tight = 0;
+    for (const auto& [level, solved] : levels) {
+        tight += solved.spare * 6 < solved.timer;
+    }
+    EXPECT_GE(tight, 15);
+}
+
 // The enemy shapes the route: with it out of play the level is won sooner.
 void ExpectTheEnemyShapesEveryBand(const std::map<int, Solved>& levels) {
     for (const Band& band : bands) {
@@ -163,6 +206,7 @@ TEST(Solver, EveryLevelIsWinnableNeedsItsLocksAndMeetsItsEnemy) {
     ASSERT_EQ(levels.size(), 151u) << out.text;
     ExpectEveryLockNeeded(levels);
     ExpectTheEnemyShapesEveryBand(levels);
+    ExpectDifficultyToRise(levels);
 #endif
 }
 
