@@ -146,6 +146,7 @@ void Level129() {
     SetTerrainColumn(2, 10, 14, Wall);
     SetTerrainColumn(2, 19, 18, Wall);
     PutWall(8, 11);
+    PutWall(2, 19);
     SetTerrainColumn(11, 18, 2, Lava);
     SetTerrainColumn(11, 18, 4, Lava);
     SetTerrainColumn(11, 19, 6, Lava);
@@ -163,7 +164,7 @@ void Level129() {
     PlaceButton(1, 1);
     PlaceGate(19, 14, 1);
     PlaceGem(19, 19);
-    PlaceOut(2, 19);
+    PlaceOut(1, 18);
     SetStart(19, 1);
     SetEnemyStart(8, 10);
 }
@@ -348,12 +349,12 @@ void Level134() {
     SetTerrainColumn(1, 19, 10, Lava);
     SetBarrier(5, 11);
     SetBarrier(5, 13);
-    PlaceKey(19, 1);
+    PlaceKey(15, 1);
     PlaceDoor(8, 1);
     PlaceTele(0, 9, 19);
     PlaceTele(1, 11, 19);
     PlaceGem(9, 1);
-    PlaceOut(3, 1);
+    PlaceOut(7, 1);
     SetStart(1, 1);
     SetEnemyStart(5, 12);
 }
@@ -1363,7 +1364,7 @@ void Level143() {
     SetTerrainRow(2, 18, 18, Lava);
     SetAnkh(15, 6);
     PlaceGem(9, 11);
-    PlaceOut(19, 18);
+    PlaceOut(1, 19);
     SetStart(1, 1);
     SetEnemyStart(11, 10);
 }
@@ -1607,7 +1608,7 @@ void Level144() {
     SetTerrain(13,7,0);
     SetTerrain(13,8,0);
     SetTerrain(13,9,0);
-    SetTerrain(13,10,0);
+    SetTerrain(13,10,3);
     SetTerrain(13,11,0);
     SetTerrain(13,12,0);
     SetTerrain(13,13,0);
@@ -1740,10 +1741,10 @@ void Level144() {
     monx=999;mony=999;
     xmonx=999;xmony=999;
     mushx=999;mushy=999;
-    x=1;y=1;
+    x=1;y=6;
     ex=12;ey=10;
     gemx=20;gemy=380;
-    outx=260;outy=200;
+    outx=380;outy=40;
     gatex=20;gatey=160;
     buttonx=380;buttony=20;
 }
