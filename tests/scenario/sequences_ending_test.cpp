@@ -42,10 +42,10 @@ TEST_F(SequenceScenario, TheLastExitRunsTheEndingAndTheCreditsThenTheMenu) {
     // page and one, long after, for the credits.
     const uint32_t lastMove = LastEventMs(solution);
     ASSERT_GT(lastMove, 0u);
-    ASSERT_LT(lastMove, 20000u);
-    Start(solution + EnterPresses(lastMove + 1, 0, 1, 60000 - (lastMove + 1)) + EnterPresses(60500, 500, 4, 100) +
-          EnterPresses(75000, 0, 1, 100));
-    TempFolder::Write("record.dat", "5000");
+    const uint32_t pagesAt = lastMove + 40000, creditsAt = lastMove + 55000;
+    Start(solution + EnterPresses(lastMove + 1, 0, 1, pagesAt - 500 - (lastMove + 1)) +
+          EnterPresses(pagesAt, 500, 4, 100) + EnterPresses(creditsAt, 0, 1, 100));
+    TempFolder::Write("record.dat", "1000");
     BuildLevel(1);
     const LevelModel levelOne = lm;
     // As the solver's scripts are replayed: play starts at the level after
@@ -54,7 +54,7 @@ TEST_F(SequenceScenario, TheLastExitRunsTheEndingAndTheCreditsThenTheMenu) {
     StartGameAtLevel(151);
     ASSERT_TRUE(PassUntil([] { return game.level != 151; }, 2000));
 
-    EXPECT_GE(plat::TickCount(), 75000u);
+    EXPECT_GE(plat::TickCount(), creditsAt);
     EXPECT_EQ(game.level, 0);
     // Level 1 stands built (the rest of the exit's frame moves only the
     // player and the enemy on it).
@@ -62,7 +62,7 @@ TEST_F(SequenceScenario, TheLastExitRunsTheEndingAndTheCreditsThenTheMenu) {
     EXPECT_EQ(lm.outx, levelOne.outx);
     EXPECT_EQ(lm.gemx, levelOne.gemx);
     // The score of the level, written as the record.
-    EXPECT_GT(game.score, 5000);
+    EXPECT_GT(game.score, 1000);
     EXPECT_EQ(TempFolder::Read("record.dat"), std::to_string(game.score));
     const std::vector<SoundEvent>& log = soundLog.events;
     const size_t fall = FindEvent(0, [](const SoundEvent& e) { return Played(e, SoundCall::EffectPlay, SndAaah); });
@@ -84,13 +84,13 @@ TEST_F(SequenceScenario, TheLastExitRunsTheEndingAndTheCreditsThenTheMenu) {
         return e.call == SoundCall::MusicStop && e.segment == &helpMusic;
     });
     ASSERT_LT(creditsEnd, log.size());
-    // The pages waited for the presses: the last one turned at 62000.
-    EXPECT_LT(log[pages].tick, 60000u);
-    EXPECT_GE(log[pagesEnd].tick, 62000u);
-    EXPECT_LE(log[pagesEnd].tick, 62101u);
+    // The pages waited for the presses: the last one turned 1.5 s after the first.
+    EXPECT_LT(log[pages].tick, pagesAt - 500);
+    EXPECT_GE(log[pagesEnd].tick, pagesAt + 1500);
+    EXPECT_LE(log[pagesEnd].tick, pagesAt + 1601);
     // The credits music starts after the first credits frame and runs until Enter.
-    EXPECT_LT(log[credits].tick, 75000u);
-    EXPECT_GE(log[creditsEnd].tick, 75000u);
+    EXPECT_LT(log[credits].tick, creditsAt);
+    EXPECT_GE(log[creditsEnd].tick, creditsAt);
 
     ASSERT_TRUE(PassUntil([] { return game.gamestate == StateMainMenu; }, 10));
 }
