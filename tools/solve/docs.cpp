@@ -238,7 +238,8 @@ bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, cons
           "\"Needs\" lists the locks (key, keycard, button, teleporter pair, one-way teleporter) that the\n"
           "solver proves the level cannot be won without, and any it can. Three levels keep a button on\n"
           "purpose that the way does not need: in levels 16, 51 and 130 the gate starts open and the\n"
-          "button can only shut it, to keep the enemy out. The last level keeps its own rules.\n\n"
+          "button can only shut it, to keep the enemy out. The last level keeps its own rules: its\n"
+          "gate starts open too, and its eruptions, not its button, close the way.\n\n"
           "Each band's plot shows, per level, the share of the timer the solution takes (orange), the\n"
           "share it would take with the enemy out of play (grey) and half of the timer (the line).\n\n";
     bool ok = true;
