@@ -9,6 +9,9 @@ namespace {
 // The Kaiser window's shape: about 60 dB of stopband over a transition a
 // ninth of the input rate wide.
 constexpr double KaiserBeta = 5.65;
+constexpr size_t Lanes = 8;
+static_assert(2 * MusicResampler::Taps % Lanes == 0);
+
 // Where the filter passes half: a little under the Nyquist frequency of the
 // slower side, so that the images of what lies below it are left out.
 constexpr double CutoffOfNyquist = 0.92;
@@ -24,10 +27,6 @@ double BesselI0(double x) {
     return sum;
 }
 
-int16_t Saturated(float sample) {
-    return static_cast<int16_t>(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));
-}
-
 } // namespace
 
 void MusicResampler::Reset(uint32_t inputRate, uint32_t outputRate) {
@@ -36,7 +35,7 @@ void MusicResampler::Reset(uint32_t inputRate, uint32_t outputRate) {
     // In cycles per input frame.
     const double cutoff = 0.5 * CutoffOfNyquist * std::min(1.0, static_cast<double>(outputRate) / inputRate);
     const double half = Taps / 2.0;
-    table_.assign((Phases + 1) * Taps, 0.0f);
+    table_.assign((Phases + 1) * 2 * Taps, 0.0f);
     for (size_t phase = 0; phase <= Phases; ++phase) {
         // Tap j weighs input frame first + j for an output at first + Taps/2 - 1 + fraction.
         const double centre = half - 1 + static_cast<double>(phase) / Phases;
@@ -51,9 +50,10 @@ void MusicResampler::Reset(uint32_t inputRate, uint32_t outputRate) {
             row[j] = sinc * window;
             sum += row[j];
         }
-        // Each phase passes a constant unchanged.
+        // Each phase passes a constant unchanged. Each coefficient is there
+        // twice, for the left and the right frame of the interleaved input.
         for (size_t j = 0; j < Taps; ++j) {
-            table_[phase * Taps + j] = static_cast<float>(row[j] / sum);
+            table_[phase * 2 * Taps + 2 * j] = table_[phase * 2 * Taps + 2 * j + 1] = static_cast<float>(row[j] / sum);
         }
     }
 }
@@ -63,7 +63,7 @@ void MusicResampler::Restart() {
     input_.clear();
 }
 
-void MusicResampler::Run(int16_t* stereo, size_t frames, const Source& source) {
+void MusicResampler::Run(float* stereo, size_t frames, const Source& source) {
     if (frames == 0 || table_.empty()) {
         return;
     }
@@ -78,15 +78,18 @@ void MusicResampler::Run(int16_t* stereo, size_t frames, const Source& source) {
         const size_t first = static_cast<size_t>(position_ >> 32);
         const uint64_t fraction = position_ & 0xFFFFFFFFu;
         const size_t phase = static_cast<size_t>((fraction * Phases + (uint64_t{1} << 31)) >> 32);
-        const float* coefficients = &table_[phase * Taps];
+        const float* coefficients = &table_[phase * 2 * Taps];
         const float* in = &input_[2 * first];
-        float left = 0, right = 0;
-        for (size_t j = 0; j < Taps; ++j) {
-            left += in[2 * j] * coefficients[j];
-            right += in[2 * j + 1] * coefficients[j];
+        // Eight running sums, left and right in turn, that the compiler
+        // keeps in vector registers.
+        float sums[Lanes] = {};
+        for (size_t k = 0; k < 2 * Taps; k += Lanes) {
+            for (size_t lane = 0; lane < Lanes; ++lane) {
+                sums[lane] += in[k + lane] * coefficients[k + lane];
+            }
         }
-        stereo[2 * frame] = Saturated(left);
-        stereo[2 * frame + 1] = Saturated(right);
+        stereo[2 * frame] = sums[0] + sums[2] + sums[4] + sums[6];
+        stereo[2 * frame + 1] = sums[1] + sums[3] + sums[5] + sums[7];
         position_ += step_;
     }
     // The frames before the next output's first tap are no longer needed.

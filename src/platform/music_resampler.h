@@ -24,14 +24,14 @@ public:
     // Forgets the input so far: the next output starts from silence.
     void Restart();
 
-    // Writes `frames` frames of 16-bit stereo output, saturating. `source`
+    // Writes the next `frames` frames of interleaved stereo output. `source`
     // is asked for the input it needs: it writes that many frames of
-    // interleaved stereo (full scale 1.0) at the address it is given.
+    // interleaved stereo at the address it is given.
     using Source = std::function<void(float* stereo, size_t frames)>;
-    void Run(int16_t* stereo, size_t frames, const Source& source);
+    void Run(float* stereo, size_t frames, const Source& source);
 
 private:
-    std::vector<float> table_; // (Phases + 1) rows of Taps coefficients
+    std::vector<float> table_; // (Phases + 1) rows of Taps coefficients, each twice
     std::vector<float> input_; // interleaved stereo, from the oldest frame still needed
     uint64_t step_ = 0;        // input frames per output frame, 32.32
     uint64_t position_ = 0;    // of the next output, in input frames from input_'s start, 32.32

@@ -2,6 +2,8 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -43,6 +45,16 @@ std::vector<std::string> SoundfontCandidates(fluid_settings_t* settings) {
 }
 
 } // namespace
+
+int16_t UnderCeiling(float sample) {
+    const float size = std::abs(sample);
+    if (size > MusicKnee) {
+        // Bends away from the straight line with the same slope at the knee.
+        const float room = MusicCeiling - MusicKnee;
+        sample = std::copysign(MusicKnee + room * std::tanh((size - MusicKnee) / room), sample);
+    }
+    return static_cast<int16_t>(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));
+}
 
 MusicSynth::~MusicSynth() {
     if (player_) {
@@ -144,9 +156,11 @@ void MusicSynth::Render(int16_t* stereo, size_t frames) {
         std::memset(stereo, 0, frames * 2 * sizeof(int16_t));
         return;
     }
-    resampler_.Run(stereo, frames, [this](float* block, size_t count) {
-        fluid_synth_write_float(synth_, static_cast<int>(count), block, 0, 2, block, 1, 2);
+    block_.resize(2 * frames);
+    resampler_.Run(block_.data(), frames, [this](float* synthesised, size_t count) {
+        fluid_synth_write_float(synth_, static_cast<int>(count), synthesised, 0, 2, synthesised, 1, 2);
     });
+    std::transform(block_.begin(), block_.end(), stereo, UnderCeiling);
     if (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
         Silence();
     }

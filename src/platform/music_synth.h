@@ -16,10 +16,19 @@
 
 namespace plat {
 
-// The synthesiser's gain: its loudest piece (bench/music_level) and the
-// loudest effect at the mixer's gain (EffectMixGain) stay below full scale
-// together, and the music keeps its balance with the effects.
-constexpr float MusicGain = 0.3f;
+// The synthesiser's gain (its own default is 0.2): the music about 25 to
+// 30 dB under full scale (bench/music_level), clearly heard, in balance with
+// the effects.
+constexpr float MusicGain = 0.375f;
+
+// The music's rare loudest moments are rounded off softly from the knee up
+// and never pass the ceiling, so that the loudest effect at the mixer's gain
+// (EffectMixGain) still fits under full scale on top of them.
+constexpr float MusicKnee = 0.35f;
+constexpr float MusicCeiling = 0.45f;
+
+// A sample of music (full scale 1.0) as it goes to the sound card.
+int16_t UnderCeiling(float sample);
 
 class MusicSynth {
 public:
@@ -57,6 +66,7 @@ private:
     std::vector<std::vector<uint8_t>> files_;
     int current_ = -1;
     MusicResampler resampler_;
+    std::vector<float> block_; // the block being rendered, reused
 };
 
 } // namespace plat
