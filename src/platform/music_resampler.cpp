@@ -59,8 +59,10 @@ void MusicResampler::Reset(uint32_t inputRate, uint32_t outputRate) {
 }
 
 void MusicResampler::Restart() {
+    // Silence before the first frame, so that the first output is the
+    // input's first moment.
     position_ = 0;
-    input_.clear();
+    input_.assign(2 * (Taps / 2 - 1), 0.0f);
 }
 
 void MusicResampler::Run(float* stereo, size_t frames, const Source& source) {

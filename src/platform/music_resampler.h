@@ -14,7 +14,8 @@ namespace plat {
 
 class MusicResampler {
 public:
-    // Frames of input the filter spans; the output lags the input by half.
+    // Frames of input the filter spans: the source is asked for about half
+    // of them ahead of the output.
     static constexpr size_t Taps = 32;
     static constexpr size_t Phases = 512;
 

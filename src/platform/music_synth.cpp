@@ -19,6 +19,9 @@ namespace {
 // interpolation stay as the synthesiser's defaults make them.
 constexpr uint32_t SynthesisDivisor = 2;
 
+// The synthesiser works in blocks of this many frames.
+constexpr int CutFrames = 64;
+
 // Where a General MIDI soundfont is found: the player's own choice first
 // (the variable SDL2_mixer reads), then the synthesiser's default, then the
 // usual places on Debian.
@@ -118,10 +121,9 @@ void MusicSynth::Play(int music) {
     if (!synth_ || !Valid(music)) {
         return;
     }
+    // No voice of the last piece is left; the player resets the channels
+    // before its file starts.
     Silence();
-    // Each piece starts from the synthesiser's first state: no voice, no
-    // controller and no echo left from the last one.
-    fluid_synth_system_reset(synth_);
     resampler_.Restart();
     const std::vector<uint8_t>& file = files_[static_cast<size_t>(music)];
     player_ = new_fluid_player(synth_);
@@ -173,7 +175,12 @@ void MusicSynth::Silence() {
         player_ = nullptr;
     }
     if (synth_) {
+        // The synthesiser carries out the cut when it next renders; a reset
+        // before then (the next player's, as its file starts) would drop the
+        // cut and leave the old notes sounding. So render a moment now.
         fluid_synth_all_sounds_off(synth_, -1);
+        float moment[2 * CutFrames];
+        fluid_synth_write_float(synth_, CutFrames, moment, 0, 2, moment, 1, 2);
     }
     current_ = -1;
 }
