@@ -59,15 +59,20 @@ int16_t UnderCeiling(float sample) {
     return static_cast<int16_t>(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));
 }
 
-MusicSynth::~MusicSynth() {
+MusicSynth::~MusicSynth() { Close(); }
+
+void MusicSynth::Close() {
     if (player_) {
         delete_fluid_player(player_);
+        player_ = nullptr;
     }
     if (synth_) {
         delete_fluid_synth(synth_);
+        synth_ = nullptr;
     }
     if (settings_) {
         delete_fluid_settings(settings_);
+        settings_ = nullptr;
     }
 }
 
@@ -77,8 +82,8 @@ bool MusicSynth::Open(uint32_t deviceRate) {
         return true;
     }
     const uint32_t synthesisRate = deviceRate / SynthesisDivisor;
-    settings_ = new_fluid_settings();
-    if (!settings_ || synthesisRate == 0) {
+    settings_ = synthesisRate > 0 ? new_fluid_settings() : nullptr;
+    if (!settings_) {
         return false;
     }
     fluid_settings_setnum(settings_, "synth.sample-rate", synthesisRate);
@@ -88,19 +93,15 @@ bool MusicSynth::Open(uint32_t deviceRate) {
     fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
     fluid_settings_setint(settings_, "synth.lock-memory", 0);
     synth_ = new_fluid_synth(settings_);
-    if (!synth_) {
-        return false;
-    }
     bool loaded = false;
     for (const std::string& path : SoundfontCandidates(settings_)) {
-        if (fluid_is_soundfont(path.c_str()) && fluid_synth_sfload(synth_, path.c_str(), 1) != FLUID_FAILED) {
+        if (synth_ && fluid_is_soundfont(path.c_str()) && fluid_synth_sfload(synth_, path.c_str(), 1) != FLUID_FAILED) {
             loaded = true;
             break;
         }
     }
     if (!loaded) {
-        delete_fluid_synth(synth_);
-        synth_ = nullptr;
+        Close();
         return false;
     }
     resampler_.Reset(synthesisRate, deviceRate);

@@ -58,6 +58,8 @@ private:
     bool Valid(int music) const { return music >= 0 && static_cast<size_t>(music) < files_.size(); }
     // Ends the piece playing, if any, and cuts off its sound; under the lock.
     void Silence();
+    // Lets go of the player, the synthesiser and its settings.
+    void Close();
 
     std::mutex lock_;
     fluid_settings_t* settings_ = nullptr;
