@@ -16,8 +16,14 @@ namespace {
 // synthesis costs in proportion to its rate, and what the soundfont's
 // pieces hold above a quarter of the device's rate is little (about 38 dB
 // under the music at 44100). Reverb, chorus and the fourth-order
-// interpolation stay as the synthesiser's defaults make them.
+// interpolation stay as the synthesiser's defaults make them. A device
+// slower than 44100 gets its own rate: less would dull the music.
 constexpr uint32_t SynthesisDivisor = 2;
+constexpr uint32_t LowestHalvedRate = 22050;
+
+uint32_t SynthesisRate(uint32_t deviceRate) {
+    return deviceRate / SynthesisDivisor >= LowestHalvedRate ? deviceRate / SynthesisDivisor : deviceRate;
+}
 
 // The synthesiser works in blocks of this many frames.
 constexpr int CutFrames = 64;
@@ -81,7 +87,7 @@ bool MusicSynth::Open(uint32_t deviceRate) {
     if (synth_) {
         return true;
     }
-    const uint32_t synthesisRate = deviceRate / SynthesisDivisor;
+    const uint32_t synthesisRate = SynthesisRate(deviceRate);
     settings_ = synthesisRate > 0 ? new_fluid_settings() : nullptr;
     if (!settings_) {
         return false;
