@@ -4,14 +4,15 @@
 # against a bare SDL program that only presents an 800 x 600 window at the
 # refresh rate, measured in the same run. Sound goes to SDL's disk driver
 # (into /dev/null), so the music's synthesis is counted as on a real machine;
-# QUARN_CPU_AUDIO=none leaves the sound out.
+# QUARN_CPU_AUDIO=none leaves the sound out; QUARN_CPU_SECONDS sets how long
+# each is measured (a longer time evens out a busy machine).
 #
 #   bench/cpu_share.sh [BUILD_DIR]      (default: build; needs bench/bare_present)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
-seconds=15
+seconds=${QUARN_CPU_SECONDS:-15}
 work=$(mktemp -d /tmp/quarn-cpu-XXXXXX)
 cp -r "$build/game/." "$work/"
 rm -f "$work/progress.dat" "$work/record.dat" "$work"/save.00?

@@ -1,8 +1,8 @@
 // How loud the music plays at the sound card, and how much room is left for
 // the effects. Every MIDI file of a game folder is played through the real
-// sound path (SDL2_mixer and FluidSynth) into SDL's disk driver, run as fast
-// as it goes; the recording's RMS level, its peak and the number of samples
-// at full scale are printed, then the peak of the loudest effect (the
+// sound path (our FluidSynth synthesiser behind SDL2_mixer) into SDL's disk
+// driver, run as fast as it goes; the recording's RMS level, its peak and the
+// number of samples at full scale are printed, then the peak of the loudest effect (the
 // effects and the program's own WAVE sounds at full volume, through the
 // mixer's gain) and what the two peaks add up to.
 //

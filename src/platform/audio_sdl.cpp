@@ -1,35 +1,25 @@
-// The real sound device: SDL2_mixer opens it and plays the MIDI music through
-// FluidSynth with the system's General MIDI soundfont; after each block of
-// music our mixer adds the effect voices and the WAVE channel.
+// The real sound device: SDL2_mixer opens it and asks for each block; our
+// music synthesiser writes the music into the block and our mixer adds the
+// effect voices and the WAVE channel.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "platform/audio_device.h"
+#include "platform/music_synth.h"
 
 namespace plat {
 namespace {
 
 constexpr int DeviceRate = 44100;
 constexpr int DeviceBlockFrames = 1024;
-// SDL2_mixer turns its music volume into FluidSynth's gain: its full volume
-// (128) is a gain of 1.2, six times FluidSynth's own default, and drives the
-// music into clipping. 40 is a gain of 0.375: the loudest music peak
-// (bench/music_level) and the loudest effect at the mixer's gain
-// (EffectMixGain) add up to less than full scale, and the music keeps its
-// balance with the effects.
-constexpr int MusicVolume = 40;
 
 class SdlAudio : public AudioDevice {
 public:
     ~SdlAudio() override {
         if (open_) {
             Mix_SetPostMix(nullptr, nullptr);
-            Mix_HaltMusic();
-            for (Mix_Music* music : musics_) {
-                Mix_FreeMusic(music);
-            }
+            Mix_HookMusic(nullptr, nullptr);
             Mix_CloseAudio();
-            Mix_Quit();
         }
         if (subsystem_) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -52,11 +42,12 @@ public:
         open_ = true;
         int rate = DeviceRate;
         Mix_QuerySpec(&rate, nullptr, nullptr);
+        rate_ = static_cast<uint32_t>(rate);
         mixer_ = &mixer;
         lock_ = &lock;
         {
             std::lock_guard<std::mutex> guard(lock);
-            mixer.outputRate = static_cast<uint32_t>(rate);
+            mixer.outputRate = rate_;
         }
         Mix_SetPostMix(AddOurVoices, this);
         return true;
@@ -64,57 +55,28 @@ public:
 
     bool Pulls() const override { return open_; }
 
-    // FluidSynth with the system's default General MIDI soundfont.
     bool OpenMusicPlayer() override {
-        if (!open_ || (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0) {
+        if (!open_ || !music_.Open(rate_)) {
             return false;
         }
-        Mix_VolumeMusic(MusicVolume);
+        Mix_HookMusic(WriteMusic, this);
         return true;
     }
 
-    int LoadMusic(std::vector<uint8_t> file, uint32_t) override {
-        if (!open_) {
-            return -1;
-        }
-        files_.push_back(std::move(file));
-        const std::vector<uint8_t>& bytes = files_.back();
-        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        Mix_Music* music = source ? Mix_LoadMUSType_RW(source, MUS_MID, 1) : nullptr;
-        if (!music) {
-            files_.pop_back();
-            return -1;
-        }
-        musics_.push_back(music);
-        return static_cast<int>(musics_.size()) - 1;
-    }
-
-    void PlayMusic(int music) override {
-        if (!Valid(music)) {
-            return;
-        }
-        if (Mix_PlayMusic(musics_[static_cast<size_t>(music)], 0) == 0) {
-            current_ = music;
-        }
-    }
-    void StopMusic(int music) override {
-        if (Valid(music) && music == current_) {
-            Mix_HaltMusic();
-            current_ = -1;
-        }
-    }
-    void StopAllMusic() override {
-        if (open_) {
-            Mix_HaltMusic();
-        }
-        current_ = -1;
-    }
-    bool MusicPlaying(int music) override { return Valid(music) && music == current_ && Mix_PlayingMusic(); }
+    int LoadMusic(std::vector<uint8_t> file, uint32_t) override { return open_ ? music_.Load(std::move(file)) : -1; }
+    void PlayMusic(int music) override { music_.Play(music); }
+    void StopMusic(int music) override { music_.Stop(music); }
+    void StopAllMusic() override { music_.StopAll(); }
+    bool MusicPlaying(int music) override { return music_.Playing(music); }
 
 private:
-    bool Valid(int music) const { return music >= 0 && static_cast<size_t>(music) < musics_.size(); }
+    // Runs on SDL's audio thread first for each block.
+    static void WriteMusic(void* self, Uint8* stream, int bytes) {
+        static_cast<SdlAudio*>(self)->music_.Render(reinterpret_cast<int16_t*>(stream),
+                                                    static_cast<size_t>(bytes) / (2 * sizeof(int16_t)));
+    }
 
-    // Runs on SDL's audio thread with the music of the block already mixed.
+    // Runs on SDL's audio thread with the music of the block already written.
     static void AddOurVoices(void* self, Uint8* stream, int bytes) {
         SdlAudio& audio = *static_cast<SdlAudio*>(self);
         std::lock_guard<std::mutex> guard(*audio.lock_);
@@ -123,11 +85,10 @@ private:
 
     bool subsystem_ = false;
     bool open_ = false;
+    uint32_t rate_ = DeviceRate;
     Mixer* mixer_ = nullptr;
     std::mutex* lock_ = nullptr;
-    std::vector<std::vector<uint8_t>> files_; // the music reads from them while it plays
-    std::vector<Mix_Music*> musics_;
-    int current_ = -1;
+    MusicSynth music_; // stays until the device is closed: the device's thread renders from it
 };
 
 } // namespace
