@@ -1,8 +1,8 @@
 // Sound on the machine. Effect voices (8-bit unsigned mono samples) and the
 // one channel of WAVE sounds are mixed by our own mixer; MIDI music is played
-// by the system's synthesiser. The real backend hears all of it through
-// SDL2_mixer, which owns the sound device and hands each block of music to
-// our mixer to add the rest. The headless backend opens no device: music is
+// by FluidSynth, driven by our music synthesiser. The real backend hears all
+// of it through SDL2_mixer, which owns the sound device and asks for each
+// block: the synthesiser writes the music, our mixer adds the rest. The headless backend opens no device: music is
 // timed on the virtual clock and the mixer can be asked for its output.
 // Without a sound device every call is accepted and nothing is heard.
 #pragma once
