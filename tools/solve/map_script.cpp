@@ -1,10 +1,12 @@
 #include "map_script.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "app/shell.h"
 #include "editor/editor_state.h"
@@ -16,6 +18,7 @@
 #include "media/sound_log.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/player_files.h"
 #include "program_run.h"
 
 namespace {
@@ -78,18 +81,27 @@ std::string WhyNotAtTheExit(size_t reads, size_t frames) {
 
 // The whole program, as quarn-headless runs it, in a linked game folder that
 // holds the map in its slot; `onTestRead` runs before each keyboard read of
-// test play. Returns the virtual time at which the program ended.
-uint32_t RunProgram(const std::string& gameDir, const std::string& mapText, int32_t slot, const std::string& script,
-                    uint32_t maxMs, const std::function<void()>& onTestRead) {
+// test play. Gives the virtual time at which the program ended; none when
+// the map could not be put in place.
+std::optional<uint32_t> RunProgram(const std::string& gameDir, const std::string& mapText, int32_t slot,
+                                   const std::string& script, uint32_t maxMs,
+                                   const std::function<void()>& onTestRead) {
     LinkedGameFolder folder(gameDir);
-    std::ofstream(MapFileName(slot), std::ios::binary) << mapText;
+    if (!plat::WritePlayerFile(MapFileName(slot), mapText)) {
+        return std::nullopt;
+    }
     plat::HeadlessOptions options;
     options.scriptText = script;
     options.maxMs = maxMs;
     plat::UseHeadlessBackend(options);
     // The solver's searches run with drawing off; the program draws.
     display.drawingEnabled = true;
-    plat::headless::OnTimeLimitExceeded([] { plat::PostQuitMessage(1); });
+    // A screen that waits for a key the script never presses would hold the
+    // run for ever.
+    plat::headless::OnTimeLimitExceeded([] {
+        std::fprintf(stderr, "no script written: the program was stuck in a screen\n");
+        std::_Exit(2);
+    });
     plat::headless::OnKeyboardRead([&] {
         if (editor.testPlay) onTestRead();
     });
@@ -129,7 +141,7 @@ MapScriptResult MapScript(const std::string& gameDir, const std::string& mapText
     // solution's last frame a test still running is ended by F2; the window
     // closes as soon as the test is over.
     std::vector<uint32_t> reads;
-    const uint32_t endedAt = RunProgram(gameDir, mapText, slot, path, maxMs, [&] {
+    const std::optional<uint32_t> endedAt = RunProgram(gameDir, mapText, slot, path, maxMs, [&] {
         const size_t frame = reads.size();
         reads.push_back(plat::TickCount() + 1); // the read moves the clock on first
         HoldArrows(frame < inputs.size() ? inputs[frame] : 0);
@@ -137,6 +149,10 @@ MapScriptResult MapScript(const std::string& gameDir, const std::string& mapText
         if (frame + 1 == inputs.size()) plat::headless::RequestClose();
     });
     MapScriptResult result;
+    if (!endedAt) {
+        result.why = "the map cannot be written in a temporary game folder";
+        return result;
+    }
     result.why = WhyNotAtTheExit(reads.size(), inputs.size());
     if (!result.why.empty()) return result;
 
@@ -151,12 +167,12 @@ MapScriptResult MapScript(const std::string& gameDir, const std::string& mapText
         held = inputs[frame];
         previous = reads[frame];
     }
-    script += "# Back in the editor: the window closed.\n" + ArrowChanges(held, 0, endedAt) + "at " +
-              std::to_string(endedAt + CloseAfterTestMs) + " close\n";
+    script += "# Back in the editor: the window closed.\n" + ArrowChanges(held, 0, *endedAt) + "at " +
+              std::to_string(*endedAt + CloseAfterTestMs) + " close\n";
 
     // The second run: the script alone.
     size_t replayedReads = 0;
-    RunProgram(gameDir, mapText, slot, script, std::max(maxMs, endedAt + 2 * CloseAfterTestMs),
+    RunProgram(gameDir, mapText, slot, script, std::max(maxMs, *endedAt + 2 * CloseAfterTestMs),
                [&] { ++replayedReads; });
     result.why = WhyNotAtTheExit(replayedReads, inputs.size());
     if (result.why.empty()) {
