@@ -32,6 +32,30 @@ std::pair<std::string, int> SolveMap(const std::string& file, const std::string&
     return RunCommand(solver + " --game " + QUARN_GAME_DIR + options + " --map " + file);
 }
 
+// The state a run of the program keeps from start to end (the menu's
+// pointer, the slider, the game's values) as a new process has it, for as
+// long as the guard lives; then as the other tests of this process left it.
+class NewRunState {
+public:
+    NewRunState() : game_(game), menu_(menu), editor_(editor) {
+        game = GameValues{};
+        menu = MenuState{};
+        editor = EditorState{};
+    }
+    ~NewRunState() {
+        game = game_;
+        menu = menu_;
+        editor = editor_;
+    }
+    NewRunState(const NewRunState&) = delete;
+    NewRunState& operator=(const NewRunState&) = delete;
+
+private:
+    GameValues game_;
+    MenuState menu_;
+    EditorState editor_;
+};
+
 int32_t ResourcePlays(const std::string& name) {
     return static_cast<int32_t>(std::count_if(soundLog.events.begin(), soundLog.events.end(), [&](const SoundEvent& e) {
         return e.call == SoundCall::ResourcePlay && e.name == name;
@@ -86,8 +110,8 @@ TEST(EditorSolve, SaysWhyAMapCannotBeWonOrPlayed) {
 // "exitLevel" sounded, nothing died, and the window closed afterwards.
 TEST(EditorSolve, ScriptTestPlaysTheMapToTheExit) {
     TempFolder folder;
+    NewRunState newRun;
     ResetLevel();
-    editor = EditorState{};
     ApplyTool(ToolPlayer, 2, 2);
     for (int32_t y = 1; y <= 7; ++y) ApplyTool(5, 4, y);
     ApplyTool(ToolGem, 5, 2);
@@ -111,10 +135,6 @@ TEST(EditorSolve, ScriptTestPlaysTheMapToTheExit) {
     options.maxMs = 120000;
     plat::UseHeadlessBackend(options);
     plat::headless::OnTimeLimitExceeded([] { plat::PostQuitMessage(99); });
-    // A new run: the menu's pointer and the slider as a new process has them.
-    game = GameValues{};
-    menu = MenuState{};
-    editor = EditorState{};
     soundLog.Clear();
     EXPECT_EQ(RunQuarn(), 0);
     const uint32_t endedAt = plat::TickCount();
