@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell.h"
 #include "editor/editor_state.h"
 #include "editor/map_file.h"
 #include "editor/map_tools.h"
@@ -18,9 +17,8 @@
 #include "game/game_values.h"
 #include "level/level_builder.h"
 #include "media/sound_log.h"
-#include "platform/headless.h"
-#include "platform/platform.h"
 #include "support/run_command.h"
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -123,22 +121,12 @@ TEST(EditorSolve, ScriptTestPlaysTheMapToTheExit) {
     ASSERT_FALSE(script.empty()) << said;
 
     fs::create_directory("game");
-    for (const fs::directory_entry& entry : fs::directory_iterator(QUARN_GAME_DIR)) {
-        const std::string name = entry.path().filename().string();
-        if (name.ends_with(".dat") || name.starts_with("map.") || name.starts_with("save.")) continue;
-        fs::create_symlink(entry.path(), fs::path("game") / name);
-    }
+    LinkGameData("game");
     fs::copy_file("map.002", "game/map.002");
     fs::current_path("game");
-    plat::HeadlessOptions options;
-    options.scriptText = script;
-    options.maxMs = 120000;
-    plat::UseHeadlessBackend(options);
-    plat::headless::OnTimeLimitExceeded([] { plat::PostQuitMessage(99); });
-    soundLog.Clear();
-    EXPECT_EQ(RunQuarn(), 0);
-    const uint32_t endedAt = plat::TickCount();
-    plat::ShutDownBackend();
+    constexpr uint32_t MaxMs = 120000;
+    const ScriptedRun run = RunWithScript(script, MaxMs);
+    EXPECT_EQ(run.exitCode, 0);
 
     EXPECT_EQ(editor.speedSetting, 0) << "the slider set to enemy delay 7";
     EXPECT_EQ(ResourcePlays("EnterLevel"), 1);
@@ -147,7 +135,7 @@ TEST(EditorSolve, ScriptTestPlaysTheMapToTheExit) {
     EXPECT_FALSE(std::any_of(soundLog.events.begin(), soundLog.events.end(), [](const SoundEvent& e) {
         return e.call == SoundCall::EffectPlay && e.sound == SndDie;
     })) << "a death (the enemy, the timer or F2) ended the test";
-    EXPECT_LT(endedAt, options.maxMs) << "the script's own close ended the program";
+    EXPECT_LT(run.endedAt, MaxMs) << "the script's own close ended the program";
 }
 
 // The script sets the enemy delay with the slider, which gives 7, 5, 3 and
