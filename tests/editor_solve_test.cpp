@@ -119,6 +119,11 @@ TEST(EditorSolve, ScriptTestPlaysTheMapToTheExit) {
     ASSERT_EQ(code, 0) << said;
     const std::string script = TempFolder::Read("map.002.txt");
     ASSERT_FALSE(script.empty()) << said;
+#if defined(__SANITIZE_ADDRESS__)
+    // The solver has just replayed the script in two runs of the program
+    // under the sanitizers; a third run would only repeat them, slowly.
+    GTEST_SKIP() << "the script's replay is checked in the build without the sanitizers";
+#endif
 
     fs::create_directory("game");
     LinkGameData("game");
