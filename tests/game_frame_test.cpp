@@ -14,13 +14,18 @@ class FrameTest : public RulesTest {};
 TEST_F(FrameTest, APacedFrameLastsNineSteps) {
     struct Case {
         Pacing pacing;
-        bool atLeastNineSteps;
+        int32_t stepMs;
+        uint32_t leastMs, mostMs;
     };
-    for (Case c : {Case{Pacing::Waits, true}, Case{Pacing::None, false}}) {
+    // A negative step in a hand-edited configuration means no wait at all,
+    // not a wait of 49 days.
+    for (Case c : {Case{Pacing::Waits, 10, 90, 200}, Case{Pacing::None, 10, 0, 50}, Case{Pacing::Waits, -5, 0, 50}}) {
+        config.frameStepMs = c.stepMs;
         frameStart = plat::TickCount();
         uint32_t before = frameStart;
         PlayFrameRules(c.pacing);
-        EXPECT_EQ(plat::TickCount() - before >= 9 * 10u, c.atLeastNineSteps);
+        EXPECT_GE(plat::TickCount() - before, c.leastMs) << c.stepMs;
+        EXPECT_LE(plat::TickCount() - before, c.mostMs) << c.stepMs;
     }
 }
 
@@ -70,23 +75,21 @@ TEST_F(FrameTest, EveryFrameAdvancesTheAnimationAndKeepsTheMusicGoing) {
     EXPECT_TRUE(started);
 }
 
-TEST_F(FrameTest, ALevelNotYetStartedIsBuiltAndEntered) {
-    game.level = 2;
-    lm.levelStarted = false;
-    lm.x = 9;
-    PlayFrame();
-    EXPECT_TRUE(lm.levelStarted);
-    EXPECT_EQ(lm.doorx, 200); // level 2 was built
-    EXPECT_EQ(lm.x, 1);
-
-    // Back from the map editor, the model is entered as it stands.
-    ResetLevel();
-    game.editorDone = true;
-    lm.x = 9;
-    PlayFrame();
-    EXPECT_TRUE(lm.levelStarted);
-    EXPECT_EQ(lm.doorx, NoPlace);
-    EXPECT_EQ(lm.x, 9);
+// A visit to the map editor must not change how a level is entered: the
+// level is built fresh either way, never entered as a death's frame left it.
+TEST_F(FrameTest, ALevelNotYetStartedIsBuiltAndEnteredWithOrWithoutAnEditorVisit) {
+    for (bool editorVisited : {false, true}) {
+        game.editorDone = editorVisited;
+        game.level = 2;
+        ResetLevel();
+        lm.x = 9;
+        lm.timeLeft = 17;
+        PlayFrame();
+        EXPECT_TRUE(lm.levelStarted);
+        EXPECT_EQ(lm.doorx, 200) << editorVisited; // level 2 was built
+        EXPECT_EQ(lm.x, 1) << editorVisited;
+        EXPECT_EQ(lm.timeLeft, 599) << editorVisited;
+    }
 }
 
 TEST_F(FrameTest, EscapeEndsTheGameAfterOneDeathWhateverTheLives) {

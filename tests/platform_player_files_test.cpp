@@ -1,8 +1,9 @@
 // The player's files are written so that a crash can never lose one: a
 // child process writes in a loop and is killed at random moments; after
 // every kill the file holds a complete content the game wrote, never an
-// empty or a partial one, and never an older one than already seen. A
-// failed write leaves the old file as it was.
+// empty or a partial one, and never an older one than already seen, and the
+// next write clears the temporaries the kills left. A failed write leaves the
+// old file as it was.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -101,6 +102,12 @@ void KillWhileWriting(const Writer& writer) {
             ASSERT_GE(value, from) << "an older content came back after kill " << kill;
             from = value + 1;
         }
+    }
+    // Kills between the temporary file and the rename leave temporaries;
+    // the next write that succeeds clears them.
+    writer.write(from);
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     }
 }
 

@@ -3,7 +3,12 @@
 #include "app/startup.h"
 #include "app/state_machine.h"
 #include "assets/loading_screen.h"
+#include "editor/editor_state.h"
+#include "front/main_menu.h"
+#include "game/game_values.h"
+#include "level/level_model.h"
 #include "media/display.h"
+#include "media/input.h"
 
 ShellState shell;
 
@@ -28,7 +33,14 @@ void WindowProc(const plat::Message& message) {
 }
 
 int32_t RunQuarn(uint8_t startLevel) {
+    // Each run starts from the state a fresh process starts from, so that a
+    // second run in one process (the scenario tests) plays the same.
     shell = ShellState{};
+    game = GameValues{};
+    lm = LevelModel{};
+    menu = MenuState{};
+    editor = EditorState{};
+    mouseState = MouseState{};
     if (!plat::CreateMainWindow("Quarn", WindowProc)) {
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "game/play_frame.h"
 
+#include <algorithm>
+
 #include "assets/config.h"
 #include "game/death.h"
 #include "game/enemy.h"
@@ -45,10 +47,10 @@ void EnterLevelIfNeeded() {
     if (lm.levelStarted) {
         return;
     }
-    // Back from the map editor the model already holds the level to enter.
-    if (!game.editorDone) {
-        BuildLevel(game.level);
-    }
+    // Always from scratch: a death rebuilds the level and the rest of that
+    // frame still runs on it (the enemy steps, the timer counts), so the level
+    // would otherwise start a little played.
+    BuildLevel(game.level);
     presentation.enterLevelSequence();
 }
 
@@ -80,7 +82,7 @@ void CountDownFrame() {
 
 void PacingStep(Pacing pacing) {
     if (pacing == Pacing::Waits) {
-        plat::WaitSince(frameStart, static_cast<uint32_t>(config.frameStepMs));
+        plat::WaitSince(frameStart, static_cast<uint32_t>(std::max(config.frameStepMs, 0)));
         frameStart = plat::TickCount();
     }
 }

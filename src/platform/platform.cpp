@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 
 namespace plat {
@@ -22,25 +23,25 @@ Backend& Current() {
     return *backend;
 }
 
+// The sound device belongs to the backend that opened it: a new backend, or
+// none, starts without one.
+void ReplaceBackend(Backend* replacement, bool isHeadless) {
+    CloseAudio();
+    backend.reset(replacement);
+    headless = isHeadless;
+    messages.clear();
+}
+
 } // namespace
 
-void UseRealBackend() {
-    backend.reset(MakeRealBackend());
-    headless = false;
-    messages.clear();
-}
+void UseRealBackend() { ReplaceBackend(MakeRealBackend(), false); }
 
-void UseHeadlessBackend(const HeadlessOptions& options) {
-    backend.reset(MakeHeadlessBackend(options));
-    headless = true;
-    messages.clear();
-}
+void UseHeadlessBackend(const HeadlessOptions& options) { ReplaceBackend(MakeHeadlessBackend(options), true); }
 
 bool IsHeadless() { return headless; }
 
 void ShutDownBackend() {
-    backend.reset();
-    messages.clear();
+    ReplaceBackend(nullptr, headless);
     windowExists = false;
     windowProcedure = nullptr;
 }

@@ -32,6 +32,20 @@ void SyncFolder(const std::filesystem::path& file) {
     }
 }
 
+// A writer killed between its temporary file and the rename leaves the
+// temporary behind; the next successful write of the same file clears them.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
 std::string playerFolder;
 
 } // namespace
@@ -61,6 +75,7 @@ bool WritePlayerFile(const std::string& name, const std::string& bytes) {
         ::unlink(temporary.c_str());
         return false;
     }
+    RemoveLeftoverTemporaries(path);
     SyncFolder(path);
     return true;
 }

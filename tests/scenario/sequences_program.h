@@ -20,6 +20,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "../support/temp_folder.h"
+#include "frame_loop_pass.h"
 
 namespace sequences_program {
 
@@ -55,14 +56,7 @@ protected:
     }
 
     // One pass of the frame loop: at most one message, then one step.
-    static void Pass() {
-        plat::Message message;
-        if (plat::TakeMessage(message)) {
-            ASSERT_NE(message.type, plat::MessageType::Quit);
-            plat::DispatchMessage(message);
-        }
-        GameStep();
-    }
+    static void Pass() { scenario::Pass(); }
 
     static bool PassUntil(const std::function<bool()>& done, int32_t maxPasses = 400) {
         for (int32_t i = 0; i < maxPasses; ++i) {

@@ -17,14 +17,13 @@
 #   tests/scripts/install_check.sh [BUILD_DIR]      (default: build)
 set -eu
 
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 work=$(mktemp -d /tmp/quarn-install-XXXXXX)
 prefix="$work/prefix"
-xvfb=""
 game=""
 finish() {
     [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
 trap finish EXIT
@@ -118,24 +117,11 @@ player="$HOME/.local/share/quarn"
 rm "$player/save.001"
 
 # ---- the installed program in its real window under Xvfb -------------------
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-tries=20
-while [ ! -s "$work/display" ] && [ "$tries" -gt 0 ]; do sleep 0.5; tries=$((tries - 1)); done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-x() { xdotool "$@"; }
-# The colour of one pixel of the screen as "R G B".
-pixel() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-# The play field's grass shows at (100, 300).
-in_field() {
-    # shellcheck disable=SC2046
-    set -- $(pixel 100 300)
-    [ $# -eq 3 ] && [ "$2" -gt $(($1 + 20)) ] && [ "$2" -gt $(($3 + 20)) ]
-}
+# The X session's helpers clean up as finish does, and take over its trap.
+. "$here/xvfb_session.sh"
+start_xvfb 800x600x24 "$work"
+[ -n "$(cat "$work/display" 2>/dev/null)" ] || fail "Xvfb did not start"
+export DISPLAY="$display"
 # The menu is up when the gold arrow of "New game" shows at (100, 380).
 in_menu() {
     # shellcheck disable=SC2046
@@ -149,21 +135,9 @@ PATH="$prefix/bin:$PATH" SDL_AUDIODRIVER=dummy $command 2>"$work/err" &
 game=$!
 # The loading screen and the title take their time on a loaded machine (and
 # much more in a sanitizer build).
-tries=240
-until in_menu; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "the real window never showed the menu"
-    sleep 0.5
-done
+await_true 120 "the menu" in_menu
 sleep 1
-# The pointer into the bottom-left corner, then onto "New game", a click;
-# again until the play field shows (a loaded machine may miss a move).
-for attempt in 1 2 3 4 5 6 7 8; do
-    x mousemove_relative -- -1000 1000 sleep 0.6 mousemove_relative -- 30 -90 sleep 0.4 \
-        mousedown 1 sleep 0.05 mouseup 1 sleep 3
-    in_field && break
-    [ "$attempt" -lt 8 ] || fail "the real window never showed the play field"
-done
+start_new_game || fail "the real window never showed the play field"
 sleep 4
 x keydown s sleep 0.05 keyup s sleep 1.5 keydown 1 sleep 0.05 keyup 1
 sleep 2

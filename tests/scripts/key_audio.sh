@@ -18,42 +18,23 @@ cp -r "$build/game/." "$work/"
 rm -f "$work/progress.dat" "$work/record.dat" "$work"/save.00?
 g++ -O2 -std=c++17 -o "$work/check" "$here/key_audio_check.cpp"
 
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-game=""
-finish() {
-    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap finish EXIT
-sleep 1
-display=":$(cat "$work/display")"
-
-x() { DISPLAY="$display" xdotool "$@"; }
-# The colour of one pixel of the screen as "R G B".
-pixel() {
-    DISPLAY="$display" import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-# Waits (at most `3` seconds) until the pixel at ($1, $2) passes test $4.
-await() {
-    tries=$(($3 * 2))
-    while [ "$tries" -gt 0 ]; do
-        # shellcheck disable=SC2046
-        set -- "$1" "$2" "$3" "$4" $(pixel "$1" "$2")
-        [ $# -eq 7 ] && "$4" "$5" "$6" "$7" && return 0
-        sleep 0.5
-        tries=$((tries - 1))
-    done
-    echo "FAIL: the screen never showed what was awaited ($4 at $1, $2)"
+fail() {
+    echo "FAIL: $*"
     exit 1
 }
-green() { [ "$2" -gt $(($1 + 20)) ] && [ "$2" -gt $(($3 + 20)) ]; }
-bright_grass() { green "$@" && [ "$2" -ge 100 ]; }
-bright_wall() { [ "$1" -ge 120 ] && [ $(($1 - $3)) -lt 30 ] && [ $(($3 - $1)) -lt 30 ]; }
-in_field() { green "$@"; }
+. "$here/xvfb_session.sh"
+start_xvfb 800x600x24 "$work"
+sleep 1
+
+# What the pixel at X Y shows: grass at full brightness, or a lit wall.
+bright_grass() {
+    set -- $(pixel "$1" "$2")
+    [ $# -eq 3 ] && green "$@" && [ "$2" -ge 100 ]
+}
+bright_wall() {
+    set -- $(pixel "$1" "$2")
+    [ $# -eq 3 ] && [ "$1" -ge 120 ] && [ $(($1 - $3)) -lt 30 ] && [ $(($3 - $1)) -lt 30 ]
+}
 # One step per tap: a tap lasts less than a frame of play (about 0.12 s) and
 # taps come well apart (PAUSE seconds after each), so each is read once even
 # when a frame runs late.
@@ -72,24 +53,19 @@ DISPLAY="$display" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard.raw" ./qu
 game=$!
 sleep 5
 
-# The menu: the pointer into the bottom-left corner, then onto "New game",
-# a click, until the play field shows. (The two moves are apart so that the
-# menu reads them one by one: together they would end in the corner.)
-for attempt in 1 2 3 4 5 6; do
-    x mousemove_relative -- -1000 1000 sleep 0.6 mousemove_relative -- 30 -90 sleep 0.4 \
-        mousedown 1 sleep 0.05 mouseup 1 sleep 2.5
-    set -- $(pixel 100 300)
-    [ $# -eq 3 ] && in_field "$@" && break
-done
+await_true 120 "the menu" menu_shown
+start_new_game || fail "no game started from the menu with the mouse"
 # Level 1, once its field is fully faded in: held along the top wall to the
 # right one, tapped down to the gem at (18, 5), held back up and along to
 # the exit at (1, 1). The walls stop the held runs; the taps are counted.
-await 200 200 30 bright_grass
+await_true 30 "level 1 at full brightness" bright_grass 200 200
 hold Right 2.6; taps Down 4 0.19; taps Left 1 0.19; hold Up 1.0; hold Left 2.6
 # Level 2 (its wall column at x = 10 shows; no hurry: its enemy is behind
-# that wall): to the key at (5, 7).
-await 210 70 30 bright_wall
-sleep 0.5
+# that wall), once surely faded in (taps during the fade-in are dropped): to
+# the key at (5, 7).
+level2_in_play() { bright_wall 210 70 && bright_field; }
+await_true 30 "level 2 at full brightness" level2_in_play
+sleep 1.5
 taps Right 4 0.27; taps Down 6 0.27
 sleep 2.5
 kill -KILL "$game"; wait "$game" 2>/dev/null || true

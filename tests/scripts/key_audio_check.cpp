@@ -3,7 +3,8 @@
 //  - "key.wav" heard in the last seconds of the recording, after the key was
 //    taken, and nowhere before it, at the volume and pan of the player's cell
 //    on the key (column 5, row 7): volume level 94, pan -5000, so the left
-//    side at -1.8 dB and the right one 50 dB quieter than that;
+//    side at -1.8 dB and the right one 50 dB quieter than that, both through
+//    the mixer's effect gain of 0.6 (EffectMixGain, -4.4 dB of headroom);
 //  - the level's music on both sides through the play around it, from three
 //    seconds before the key (the walk to it) to as much as two seconds after
 //    (the disk driver falls behind real time when the machine is busy, so
@@ -28,6 +29,9 @@ namespace {
 
 constexpr int Rate = 44100;
 constexpr size_t TemplateFrames = 8192;
+// The mixer plays every effect at this gain, so that music and effects
+// together stay under full scale.
+constexpr float EffectMixGain = 0.6f;
 
 std::vector<uint8_t> ReadFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -103,15 +107,15 @@ int main(int argc, char** argv) {
                 static_cast<double>(best.frame) / Rate, best.left, 20 * std::log10(std::fabs(best.left)), best.right,
                 20 * std::log10(std::fabs(best.right) + 1e-9));
     std::printf("best match before: at %.2f s, left %.3f\n", static_cast<double>(earlier.frame) / Rate, earlier.left);
-    if (best.left < 0.65 || best.left > 1.0) {
-        std::printf("FAIL: key.wav is not heard on the left at the player's volume (-1.8 dB)\n");
+    if (best.left < 0.65 * EffectMixGain || best.left > 1.0 * EffectMixGain) {
+        std::printf("FAIL: key.wav is not heard on the left at the player's volume (-6.2 dB)\n");
         ok = false;
     }
     if (std::fabs(best.right) > 0.03 * best.left) {
         std::printf("FAIL: key.wav is not panned to the left\n");
         ok = false;
     }
-    if (earlier.left > 0.3) {
+    if (earlier.left > 0.3 * EffectMixGain) {
         std::printf("FAIL: key.wav was heard before the key was taken\n");
         ok = false;
     }
