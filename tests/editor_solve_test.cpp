@@ -13,8 +13,6 @@
 #include "editor/editor_state.h"
 #include "editor/map_file.h"
 #include "editor/map_tools.h"
-#include "front/main_menu.h"
-#include "game/game_values.h"
 #include "level/level_builder.h"
 #include "media/sound_log.h"
 #include "support/run_command.h"
@@ -29,30 +27,6 @@ std::pair<std::string, int> SolveMap(const std::string& file, const std::string&
     const std::string solver = (fs::path(QUARN_HEADLESS).parent_path() / "quarn-solve").string();
     return RunCommand(solver + " --game " + QUARN_GAME_DIR + options + " --map " + file);
 }
-
-// The state a run of the program keeps from start to end (the menu's
-// pointer, the slider, the game's values) as a new process has it, for as
-// long as the guard lives; then as the other tests of this process left it.
-class NewRunState {
-public:
-    NewRunState() : game_(game), menu_(menu), editor_(editor) {
-        game = GameValues{};
-        menu = MenuState{};
-        editor = EditorState{};
-    }
-    ~NewRunState() {
-        game = game_;
-        menu = menu_;
-        editor = editor_;
-    }
-    NewRunState(const NewRunState&) = delete;
-    NewRunState& operator=(const NewRunState&) = delete;
-
-private:
-    GameValues game_;
-    MenuState menu_;
-    EditorState editor_;
-};
 
 int32_t ResourcePlays(const std::string& name) {
     return static_cast<int32_t>(std::count_if(soundLog.events.begin(), soundLog.events.end(), [&](const SoundEvent& e) {
@@ -108,8 +82,8 @@ TEST(EditorSolve, SaysWhyAMapCannotBeWonOrPlayed) {
 // "exitLevel" sounded, nothing died, and the window closed afterwards.
 TEST(EditorSolve, ScriptTestPlaysTheMapToTheExit) {
     TempFolder folder;
-    NewRunState newRun;
     ResetLevel();
+    editor = EditorState{};
     ApplyTool(ToolPlayer, 2, 2);
     for (int32_t y = 1; y <= 7; ++y) ApplyTool(5, 4, y);
     ApplyTool(ToolGem, 5, 2);

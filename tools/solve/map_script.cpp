@@ -12,8 +12,6 @@
 #include "editor/editor_state.h"
 #include "editor/map_file.h"
 #include "editor/test_play.h"
-#include "front/main_menu.h"
-#include "game/game_values.h"
 #include "media/display.h"
 #include "media/sound_log.h"
 #include "platform/headless.h"
@@ -105,11 +103,6 @@ std::optional<uint32_t> RunProgram(const std::string& gameDir, const std::string
     plat::headless::OnKeyboardRead([&] {
         if (editor.testPlay) onTestRead();
     });
-    // What a run keeps from start to end (the menu's pointer, the slider)
-    // starts as in a new process.
-    game = GameValues{};
-    menu = MenuState{};
-    editor = EditorState{};
     soundLog.Clear();
     RunQuarn();
     const uint32_t endedAt = plat::TickCount();
