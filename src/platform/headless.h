@@ -27,4 +27,8 @@ const std::vector<bool>& KeptFramesChanged();
 // no longer takes messages, so that a driver can end the run.
 void OnTimeLimitExceeded(std::function<void()> handler);
 
+// Called at every read of the keyboard, just before the read, so that a
+// driver can press keys for exactly that read.
+void OnKeyboardRead(std::function<void()> observer);
+
 } // namespace plat::headless

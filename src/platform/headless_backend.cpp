@@ -69,6 +69,9 @@ public:
     void SetWindowIcon(int32_t, int32_t, const uint32_t*) override {}
 
     void ReadKeys(uint8_t keys[256]) override {
+        if (onKeyboardRead_) {
+            onKeyboardRead_();
+        }
         Advance(1000);
         input_.ReadKeys(keys);
     }
@@ -91,6 +94,7 @@ public:
     std::vector<std::vector<uint32_t>> kept_;
     std::vector<bool> keptChanged_;
     std::function<void()> onTimeLimit_;
+    std::function<void()> onKeyboardRead_;
 
 private:
 
@@ -151,6 +155,7 @@ const std::vector<uint32_t>& LastFrame() { return Active().last_; }
 const std::vector<std::vector<uint32_t>>& KeptFrames() { return Active().kept_; }
 const std::vector<bool>& KeptFramesChanged() { return Active().keptChanged_; }
 void OnTimeLimitExceeded(std::function<void()> handler) { Active().onTimeLimit_ = std::move(handler); }
+void OnKeyboardRead(std::function<void()> observer) { Active().onKeyboardRead_ = std::move(observer); }
 
 } // namespace headless
 } // namespace plat

@@ -12,14 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell.h"
 #include "editor/map_file.h"
 #include "game/game_values.h"
 #include "level/level_model.h"
 #include "media/sound_log.h"
-#include "platform/headless.h"
-#include "platform/platform.h"
 #include "../support/run_command.h"
+#include "../support/scripted_run.h"
 #include "../support/temp_folder.h"
 
 namespace {
@@ -62,22 +60,12 @@ constexpr uint32_t CloseAtMs = 47010;
 
 TEST(EditorScenario, DrawTestSaveExportReloadAndClose) {
     TempFolder folder;
-    for (const fs::directory_entry& entry : fs::directory_iterator(QUARN_GAME_DIR)) {
-        const std::string name = entry.path().filename().string();
-        if (name.ends_with(".dat") || name.starts_with("map.") || name.starts_with("save.")) continue;
-        fs::create_symlink(entry.path(), folder.Path() / name);
-    }
-    plat::HeadlessOptions options;
-    options.scriptText = ReadText(fs::path(QUARN_SOURCE_DIR) / "tests/scenario/editor_draw_script.txt");
-    ASSERT_FALSE(options.scriptText.empty());
-    options.maxMs = CloseAtMs + 20000;
-    plat::UseHeadlessBackend(options);
-    // A program that outlives its window is ended here, with another code.
-    plat::headless::OnTimeLimitExceeded([] { plat::PostQuitMessage(99); });
-    soundLog.Clear();
-    EXPECT_EQ(RunQuarn(), 0);
-    const uint32_t endedAt = plat::TickCount();
-    plat::ShutDownBackend();
+    LinkGameData(folder.Path());
+    const std::string script = ReadText(fs::path(QUARN_SOURCE_DIR) / "tests/scenario/editor_draw_script.txt");
+    ASSERT_FALSE(script.empty());
+    const ScriptedRun run = RunWithScript(script, CloseAtMs + 20000);
+    EXPECT_EQ(run.exitCode, 0);
+    const uint32_t endedAt = run.endedAt;
 
     EXPECT_LT(endedAt, CloseAtMs + 5000) << "closing the window in the editor ends the program";
     // The click on test play without a gem only sounds "timecrunch" (on each

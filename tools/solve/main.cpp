@@ -302,7 +302,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (mapOnly) {
-        const int code = SolveMapFile(options.mapFile, options.mapEnemyDelay, options.positionLimit);
+        const int code = SolveMapFile(options.mapFile, options.mapEnemyDelay, options.positionLimit,
+                                      options.gameDir, options.scriptDir);
         FinishRules();
         return code;
     }

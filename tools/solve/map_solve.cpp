@@ -1,6 +1,7 @@
 #include "map_solve.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "level_state.h"
+#include "map_script.h"
 #include "media/input.h"
 #include "platform/headless.h"
 #include "search.h"
@@ -93,9 +95,34 @@ void ReportUnreached(const SearchResult& result) {
     }
 }
 
+// The solution as the script DIR/NAME.txt; false, with why, when the
+// program does not replay it to the exit.
+bool WriteMapScript(const std::string& path, const std::string& gameDir, const std::string& scriptDir,
+                    const std::vector<uint8_t>& inputs) {
+    const MapScriptResult made =
+        MapScript(gameDir, mapText, MapSlotOf(path), SliderSettingFor(mapEnemyDelay), inputs);
+    const std::string scriptPath = scriptDir + "/" + std::filesystem::path(path).filename().string() + ".txt";
+    if (made.script.empty()) {
+        std::fprintf(stderr, "no script written: %s\n", made.why.c_str());
+        return false;
+    }
+    std::ofstream out(scriptPath);
+    if (!(out << made.script)) {
+        std::fprintf(stderr, "cannot write the script %s\n", scriptPath.c_str());
+        return false;
+    }
+    std::printf("script %s: loads the map from slot %d\n", scriptPath.c_str(), MapSlotOf(path));
+    return true;
+}
+
 } // namespace
 
-int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionLimit) {
+int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionLimit, const std::string& gameDir,
+                 const std::string& scriptDir) {
+    if (!scriptDir.empty() && SliderSettingFor(enemyDelay) < 0) {
+        std::fprintf(stderr, "no script for enemy delay %d: the slider gives 7, 5, 3 and 2\n", enemyDelay);
+        return 2;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "cannot read the map %s\n", path.c_str());
@@ -118,7 +145,8 @@ int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionL
         std::printf("map %s: winnable in %zu frames, %d of %d to spare (enemy delay %d), %llu positions\n",
                     path.c_str(), result.inputs.size(), result.timeToSpare, result.timeLimit, enemyDelay,
                     static_cast<unsigned long long>(result.positions));
-        return 0;
+        std::fflush(stdout);
+        return scriptDir.empty() || WriteMapScript(path, gameDir, scriptDir, result.inputs) ? 0 : 2;
     }
     std::printf("map %s: NOT winnable%s (enemy delay %d), %llu positions\n", path.c_str(),
                 result.winnable       ? ": the solution found does not hold in test play"

@@ -12,5 +12,9 @@
 constexpr int32_t DefaultMapEnemyDelay = 3;
 
 // Prints the result for the map file at `path`; 0 when proven winnable,
-// 1 when not, 2 when the file cannot be read.
-int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionLimit);
+// 1 when not, 2 when the file cannot be read. With a `scriptDir`, a proven
+// solution is also written as DIR/NAME.txt (map.002.txt for map.002): an
+// input script that test-plays the map to the exit through the whole
+// program (see map_script.h); 2 when no such script can be written.
+int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionLimit,
+                 const std::string& gameDir = "", const std::string& scriptDir = "");

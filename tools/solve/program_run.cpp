@@ -92,15 +92,50 @@ uint8_t ScanOf(uint8_t bit) {
 
 } // namespace
 
-ProgramSession::ProgramSession(const std::string& gameDir, const std::string& script) {
+void HoldArrows(uint8_t wanted) {
+    for (uint8_t bit : {InLeft, InRight, InUp, InDown}) {
+        plat::headless::SetKey(ScanOf(bit), (wanted & bit) != 0);
+    }
+}
+
+std::string ArrowChanges(uint8_t held, uint8_t wanted, uint32_t ms) {
+    std::string lines;
+    for (uint8_t bit : {InLeft, InRight, InUp, InDown}) {
+        if ((wanted & bit) != (held & bit)) {
+            lines += "at " + std::to_string(ms) + " key " + ((wanted & bit) != 0 ? "down " : "up ") + KeyName(bit) +
+                     "\n";
+        }
+    }
+    return lines;
+}
+
+LinkedGameFolder::LinkedGameFolder(const std::string& gameDir) {
     previous_ = fs::current_path().string();
     char pattern[] = "/tmp/quarn-program-XXXXXX";
-    if (mkdtemp(pattern)) {
-        folder_ = pattern;
-        std::error_code error;
-        fs::copy(gameDir, folder_, fs::copy_options::recursive, error);
-        fs::current_path(folder_, error);
+    if (!mkdtemp(pattern)) {
+        return;
     }
+    folder_ = pattern;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(gameDir, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".dat") || name.starts_with("map.") || name.starts_with("save.")) {
+            continue;
+        }
+        fs::create_symlink(entry.path(), fs::path(folder_) / name, error);
+    }
+    fs::current_path(folder_, error);
+}
+
+LinkedGameFolder::~LinkedGameFolder() {
+    std::error_code error;
+    fs::current_path(previous_, error);
+    if (!folder_.empty()) {
+        fs::remove_all(folder_, error);
+    }
+}
+
+ProgramSession::ProgramSession(const std::string& gameDir, const std::string& script) : folder_(gameDir) {
     plat::HeadlessOptions options;
     options.scriptText = script;
     plat::UseHeadlessBackend(options);
@@ -114,11 +149,6 @@ ProgramSession::ProgramSession(const std::string& gameDir, const std::string& sc
 ProgramSession::~ProgramSession() {
     ShutDown();
     plat::ShutDownBackend();
-    std::error_code error;
-    fs::current_path(previous_, error);
-    if (!folder_.empty()) {
-        fs::remove_all(folder_, error);
-    }
 }
 
 std::string ScriptForSolution(const std::string& gameDir, uint8_t level, const std::vector<uint8_t>& inputs) {
@@ -132,14 +162,8 @@ std::string ScriptForSolution(const std::string& gameDir, uint8_t level, const s
             return false;
         }
         const uint8_t wanted = inputs[frame];
-        for (uint8_t bit : {InLeft, InRight, InUp, InDown}) {
-            if ((wanted & bit) != (held & bit)) {
-                const bool down = (wanted & bit) != 0;
-                plat::headless::SetKey(ScanOf(bit), down);
-                script += "at " + std::to_string(plat::TickCount()) + " key " + (down ? "down " : "up ") +
-                          KeyName(bit) + "\n";
-            }
-        }
+        HoldArrows(wanted);
+        script += ArrowChanges(held, wanted, plat::TickCount());
         held = wanted;
         return true;
     });

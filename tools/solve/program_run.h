@@ -9,7 +9,22 @@
 #include <string>
 #include <vector>
 
-// The program started in a copy of the game folder (start-up, the pictures
+// A temporary game folder, the current directory for as long as it lives:
+// links to the game's files, none of the player's own (saved games,
+// progress, record, maps), so a run starts as on a fresh install and what
+// it writes replaces a link at most, never a file of the game folder.
+class LinkedGameFolder {
+public:
+    explicit LinkedGameFolder(const std::string& gameDir);
+    ~LinkedGameFolder();
+    LinkedGameFolder(const LinkedGameFolder&) = delete;
+    LinkedGameFolder& operator=(const LinkedGameFolder&) = delete;
+
+private:
+    std::string previous_, folder_;
+};
+
+// The program started in a linked game folder (start-up, the pictures
 // loaded), for as long as the session lives.
 class ProgramSession {
 public:
@@ -19,7 +34,7 @@ public:
     ProgramSession& operator=(const ProgramSession&) = delete;
 
 private:
-    std::string previous_, folder_;
+    LinkedGameFolder folder_;
 };
 
 struct ProgramRun {
@@ -28,6 +43,13 @@ struct ProgramRun {
     int32_t livesLost = 0;
     uint32_t ms = 0;            // virtual time at the end of the run
 };
+
+// Holds down the arrow keys of `wanted` (the solver's input bits) and lets
+// go of the others.
+void HoldArrows(uint8_t wanted);
+// The script lines, at virtual millisecond `ms`, that change the arrow keys
+// held from `held` to `wanted`.
+std::string ArrowChanges(uint8_t held, uint8_t wanted, uint32_t ms);
 
 // Plays the solution's inputs frame by frame and writes them down as a
 // quarn-headless input script (key changes at the virtual millisecond of
