@@ -22,11 +22,13 @@
 //   quarn-solve --docs DIR   solve every level (with --needs and --measure)
 //                            and write the difficulty table DIR/levels.md
 //                            with the pictures of every band (see docs.h)
-//   quarn-solve --map FILE [--enemy-delay N]
+//   quarn-solve --map FILE [--enemy-delay N] [--scripts DIR]
 //                            prove a map of the editor (map.001 ...)
 //                            winnable under test play's rules: timer 600,
 //                            enemy delay N (the slider gives 7, 5, 3, 2;
-//                            3 by default); see map_solve.h
+//                            3 by default); see map_solve.h. With --scripts,
+//                            also write the input script that test-plays
+//                            it from the title (see map_script.h)
 //   options: --needs         after each level a line "level N: needs ..."
 //                            for every key, keycard, button, teleporter
 //                            pair and one-way teleporter it holds, each
@@ -81,7 +83,7 @@ int Usage() {
                          "                   [--explain] [--needs] [--measure] [--without THING] [--enemy X,Y]\n"
                          "                   (N... | --all)\n"
                          "       quarn-solve [--game DIR] --replay FILE N\n"
-                         "       quarn-solve [--limit N] --map FILE [--enemy-delay N]\n");
+                         "       quarn-solve [--limit N] --map FILE [--enemy-delay N] [--scripts DIR]\n");
     return 2;
 }
 
