@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint8_t ScanF2 = 0x3C;
 
 std::vector<std::string> calls;
 int32_t scoreDuringExit = 0;

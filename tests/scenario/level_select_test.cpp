@@ -7,6 +7,7 @@
 #include "level/level_model.h"
 #include "media/input.h"
 #include "front_scenario.h"
+#include "../support/scripted_run.h"
 
 namespace {
 
@@ -188,12 +189,7 @@ TEST_F(LevelSelect, WithoutProgressFileTheProgramEndsNamingTheFile) {
 // with Enter on the highest level reached, 40, start level 1.
 TEST(LevelSelectDriver, RightAndEnterTogetherOnTheHighestLevelStartLevelOne) {
     TempFolder folder;
-    for (const auto& entry : std::filesystem::directory_iterator(QUARN_GAME_DIR)) {
-        const std::string name = entry.path().filename();
-        if (name != "progress.dat" && name != "record.dat" && name.rfind("save.", 0) != 0) {
-            std::filesystem::create_symlink(entry.path(), name);
-        }
-    }
+    LinkGameData(folder.Path());
     TempFolder::Write("progress.dat", "\x28");
     TempFolder::Write("script.txt", "at 15000 mouse move -90 50\nat 15100 mouse down\nat 15200 mouse up\n"
                                     "at 18000 key down Right\nat 18000 key down Return\n"

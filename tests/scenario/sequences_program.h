@@ -19,6 +19,7 @@
 #include "media/sound_log.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "../support/scripted_run.h"
 #include "../support/temp_folder.h"
 #include "frame_loop_pass.h"
 
@@ -35,12 +36,7 @@ protected:
     }
 
     void Start(const std::string& script) {
-        namespace fs = std::filesystem;
-        for (const fs::directory_entry& entry : fs::directory_iterator(QUARN_GAME_DIR)) {
-            const std::string name = entry.path().filename().string();
-            if (name == "quarn" || entry.path().extension() == ".dat") continue;
-            fs::create_symlink(entry.path(), folder_.Path() / name);
-        }
+        LinkGameData(folder_.Path());
         plat::HeadlessOptions options;
         options.scriptText = script;
         options.maxMs = StuckAfterMs;

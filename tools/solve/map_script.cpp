@@ -13,6 +13,7 @@
 #include "editor/map_file.h"
 #include "editor/test_play.h"
 #include "media/display.h"
+#include "media/input.h"
 #include "media/sound_log.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -20,8 +21,6 @@
 #include "program_run.h"
 
 namespace {
-
-constexpr uint8_t ScanF2 = 0x3C;
 
 // The mouse down on Test play; the test starts at the editor's next pass.
 constexpr uint32_t TestPlayClickMs = 19620;
