@@ -13,15 +13,13 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 seconds=${QUARN_CPU_SECONDS:-15}
-work=$(mktemp -d /tmp/quarn-cpu-XXXXXX)
-cp -r "$build/game/." "$work/"
-rm -f "$work/progress.dat" "$work/record.dat" "$work"/save.00?
+. "$root/tests/scripts/xvfb_session.sh"
+work=$(game_copy "$build" cpu)
 
 fail() {
     echo "FAIL: $*"
     exit 1
 }
-. "$root/tests/scripts/xvfb_session.sh"
 start_xvfb 800x600x24 "$work"
 sleep 1
 

@@ -1,17 +1,17 @@
 // The real machine through SDL2: one window, full screen on the desktop by
 // default (asked of the window manager, or without one a borderless window
-// that covers the desktop), showing the game's 800 x 600 frame scaled to fill it with its 4:3
-// shape kept. Pixels stay crisp: the frame is first enlarged with nearest
-// neighbour to the smallest whole multiple that covers the window, then
-// smoothed down to the window's size.
+// that covers the desktop), showing the game's 800 x 600 frame through the
+// presenter.
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "platform/backend.h"
 #include "platform/press_rule.h"
+#include "platform/sdl_presenter.h"
 #include "platform/window_manager.h"
 #include "platform/window_mode.h"
 
@@ -25,6 +25,7 @@ public:
     SdlBackend() {
         SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        SdlPresenter::PreferWindowImage();
         videoReady_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
         SDL_GetMouseState(nullptr, nullptr);
     }
@@ -53,32 +54,24 @@ public:
         if (startFull) {
             flags |= windowManager_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS;
         }
-        window_ = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags);
+        // Made for GL from the start, so that the presenter can change to a
+        // GL renderer without SDL making the window again.
+        window_ = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags | SDL_WINDOW_OPENGL);
+        if (!window_) {
+            window_ = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags);
+        }
         if (!window_) {
             return false;
         }
         fullScreen_ = startFull;
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (!renderer_) {
-            return false;
-        }
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, FrameWidth,
-                                   FrameHeight);
-        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+        presenter_ = std::make_unique<SdlPresenter>(window_);
         SDL_SetRelativeMouseMode(SDL_TRUE);
-        return frame_ != nullptr;
+        return presenter_->Ready();
     }
 
     void DestroyWindow() override {
-        if (upscaled_) SDL_DestroyTexture(upscaled_);
-        if (frame_) SDL_DestroyTexture(frame_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        presenter_.reset();
         if (window_) SDL_DestroyWindow(window_);
-        upscaled_ = frame_ = nullptr;
-        renderer_ = nullptr;
         window_ = nullptr;
     }
 
@@ -116,10 +109,9 @@ public:
     // that stands still costs next to nothing.
     void PresentFrame(const uint32_t* pixels, bool changed) override {
         PumpEvents();
-        if (renderer_ && frame_ && (changed || windowChanged_)) {
+        if (presenter_ && (changed || windowChanged_)) {
             windowChanged_ = false;
-            SDL_UpdateTexture(frame_, nullptr, pixels, FrameWidth * 4);
-            Draw();
+            presenter_->Show(pixels);
         }
         SleepUntilRefresh();
         input_.FramePresented();
@@ -256,50 +248,11 @@ private:
         }
     }
 
-    // Nearest neighbour to a whole multiple, then smooth to the window.
-    void Draw() {
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        if (outW <= 0 || outH <= 0) return;
-        SDL_Rect target;
-        if (outW * 3 >= outH * 4) {
-            target.h = outH;
-            target.w = outH * 4 / 3;
-        } else {
-            target.w = outW;
-            target.h = outW * 3 / 4;
-        }
-        target.x = (outW - target.w) / 2;
-        target.y = (outH - target.h) / 2;
-        int multiple = std::max(1, std::max((target.w + FrameWidth - 1) / FrameWidth, (target.h + FrameHeight - 1) / FrameHeight));
-        if (multiple > 1 && multiple != upscaledMultiple_) {
-            if (upscaled_) SDL_DestroyTexture(upscaled_);
-            upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          FrameWidth * multiple, FrameHeight * multiple);
-            if (upscaled_) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
-            upscaledMultiple_ = multiple;
-        }
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        if (multiple > 1 && upscaled_ && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
-            SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderClear(renderer_);
-            SDL_RenderCopy(renderer_, upscaled_, nullptr, &target);
-        } else {
-            SDL_RenderClear(renderer_);
-            SDL_RenderCopy(renderer_, frame_, nullptr, &target);
-        }
-        SDL_RenderPresent(renderer_);
-    }
-
     bool videoReady_ = false;
     bool windowManager_ = true;
     bool fullScreen_ = false;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;
-    SDL_Texture* upscaled_ = nullptr;
-    int upscaledMultiple_ = 0;
+    std::unique_ptr<SdlPresenter> presenter_;
     std::chrono::steady_clock::time_point lastPresent_;
     int refreshHz_ = 0;
     bool windowChanged_ = true;

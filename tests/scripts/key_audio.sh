@@ -13,16 +13,14 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
-work=$(mktemp -d /tmp/quarn-audio-XXXXXX)
-cp -r "$build/game/." "$work/"
-rm -f "$work/progress.dat" "$work/record.dat" "$work"/save.00?
+. "$here/xvfb_session.sh"
+work=$(game_copy "$build" audio)
 g++ -O2 -std=c++17 -o "$work/check" "$here/key_audio_check.cpp"
 
 fail() {
     echo "FAIL: $*"
     exit 1
 }
-. "$here/xvfb_session.sh"
 start_xvfb 800x600x24 "$work"
 sleep 1
 

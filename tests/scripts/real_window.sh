@@ -12,25 +12,11 @@
 # openbox, xdotool, wmctrl, ImageMagick or sox is missing.
 set -eu
 
-if [ -n "${2:-}" ]; then
-    echo "SKIP: not run in $2"
-    exit 77
-fi
-
-for tool in Xvfb openbox xdotool wmctrl import sox; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (./setup.sh installs it)"
-        exit 77
-    fi
-done
-
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "${1:-build}" && pwd)
-work=$(mktemp -d /tmp/quarn-window-XXXXXX)
-cp -r "$build/game/." "$work/"
-rm -f "$work/progress.dat" "$work/record.dat" "$work"/save.00?
-
 . "$here/xvfb_session.sh"
+skip_unless_ready "${2:-}" Xvfb openbox xdotool wmctrl import sox
+build=$(cd "${1:-build}" && pwd)
+work=$(game_copy "$build" window)
 start_xvfb 800x600x24 "$work"
 DISPLAY="$display" openbox >/dev/null 2>&1 &
 wm=$!

@@ -3,6 +3,31 @@
 # number in $display) and cleans up $game, $wm, the server and WORKDIR when
 # the script ends.
 
+# skip_unless_ready REASON TOOL...: exit 77 (skipped) when REASON is not
+# empty or a TOOL is not installed.
+skip_unless_ready() {
+    if [ -n "$1" ]; then
+        echo "SKIP: not run in $1"
+        exit 77
+    fi
+    shift
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed (./setup.sh installs it)"
+            exit 77
+        fi
+    done
+}
+
+# game_copy BUILD_DIR NAME: prints the path of a new folder under /tmp that
+# holds the built game without any player's files.
+game_copy() {
+    copy=$(mktemp -d "/tmp/quarn-$2-XXXXXX")
+    cp -r "$1/game/." "$copy/"
+    rm -f "$copy/progress.dat" "$copy/record.dat" "$copy"/save.00?
+    echo "$copy"
+}
+
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$2/display" >/dev/null 2>&1 &
     xvfb=$!

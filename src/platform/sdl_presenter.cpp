@@ -1,0 +1,105 @@
+#include "platform/sdl_presenter.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+
+namespace plat {
+
+SDL_Rect FrameTarget(int outWidth, int outHeight) {
+    SDL_Rect target;
+    if (outWidth * 3 >= outHeight * 4) {
+        target.h = outHeight;
+        target.w = outHeight * 4 / 3;
+    } else {
+        target.w = outWidth;
+        target.h = outWidth * 3 / 4;
+    }
+    target.x = (outWidth - target.w) / 2;
+    target.y = (outHeight - target.h) / 2;
+    return target;
+}
+
+bool TargetScales(const SDL_Rect& target) { return target.w != FrameWidth || target.h != FrameHeight; }
+
+void SdlPresenter::PreferWindowImage() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
+SdlPresenter::SdlPresenter(SDL_Window* window) : window_(window) {
+    int outWidth = 0, outHeight = 0;
+    SDL_GetWindowSizeInPixels(window_, &outWidth, &outHeight);
+    Open(TargetScales(FrameTarget(outWidth, outHeight)));
+}
+
+SdlPresenter::~SdlPresenter() { Close(); }
+
+// The processor's renderer where nothing is scaled, GL where it is; either
+// one stands in when the other cannot be had.
+bool SdlPresenter::Open(bool scaling) {
+    Close();
+    const uint32_t accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    const uint32_t processor = SDL_RENDERER_SOFTWARE;
+    renderer_ = SDL_CreateRenderer(window_, -1, scaling ? accelerated : processor);
+    if (!renderer_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, scaling ? processor : accelerated);
+    }
+    scaling_ = scaling;
+    if (!renderer_) {
+        return false;
+    }
+    // The frame's own layout, so the processor's renderer copies it whole.
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, FrameWidth,
+                               FrameHeight);
+    if (frame_) {
+        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+    }
+    return frame_ != nullptr;
+}
+
+void SdlPresenter::Close() {
+    if (upscaled_) SDL_DestroyTexture(upscaled_);
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    upscaled_ = frame_ = nullptr;
+    renderer_ = nullptr;
+    upscaledMultiple_ = 0;
+}
+
+void SdlPresenter::Show(const uint32_t* pixels) {
+    int outWidth = 0, outHeight = 0;
+    SDL_GetWindowSizeInPixels(window_, &outWidth, &outHeight);
+    if (outWidth <= 0 || outHeight <= 0) return;
+    const SDL_Rect target = FrameTarget(outWidth, outHeight);
+    if (!renderer_ || TargetScales(target) != scaling_) {
+        Open(TargetScales(target));
+    }
+    if (!frame_) return;
+    SDL_UpdateTexture(frame_, nullptr, pixels, FrameWidth * 4);
+    Draw(target, outWidth, outHeight);
+}
+
+void SdlPresenter::Draw(const SDL_Rect& target, int outWidth, int outHeight) {
+    const int multiple = std::max(1, std::max((target.w + FrameWidth - 1) / FrameWidth,
+                                              (target.h + FrameHeight - 1) / FrameHeight));
+    if (multiple > 1 && multiple != upscaledMultiple_) {
+        if (upscaled_) SDL_DestroyTexture(upscaled_);
+        upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      FrameWidth * multiple, FrameHeight * multiple);
+        if (upscaled_) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
+        upscaledMultiple_ = multiple;
+    }
+    // Only bars beside or above the picture need clearing.
+    const bool bars = target.w != outWidth || target.h != outHeight;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (multiple > 1 && upscaled_ && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (bars) SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, upscaled_, nullptr, &target);
+    } else {
+        if (bars) SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, frame_, nullptr, &target);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+} // namespace plat

@@ -1,0 +1,55 @@
+// Puts the game's 800 x 600 frame on the real window, scaled to fill it with
+// its 4:3 shape kept and its pixels crisp: enlarged with nearest neighbour to
+// the smallest whole multiple that covers the window, then smoothed down to
+// the window's size.
+//
+// A window that shows the frame at its own size (the usual 800 x 600 window,
+// or full screen on an 800 x 600 desktop) needs no scaling, and there the
+// frame is copied by the processor straight into the window's shared-memory
+// image. A GL renderer would only upload it and draw it again, which on a
+// machine without a graphics card (Mesa's software GL) costs several times as
+// much. The presenter changes renderer when the window's size calls for it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace plat {
+
+// Where the frame goes in a drawable of the given size: the largest 4:3
+// rectangle, centred.
+SDL_Rect FrameTarget(int outWidth, int outHeight);
+
+// Whether a frame shown in that rectangle must be scaled.
+bool TargetScales(const SDL_Rect& target);
+
+class SdlPresenter {
+public:
+    // Ask for the window's own image before SDL's video starts: otherwise
+    // SDL backs that image with a GL texture too.
+    static void PreferWindowImage();
+
+    explicit SdlPresenter(SDL_Window* window);
+    ~SdlPresenter();
+    SdlPresenter(const SdlPresenter&) = delete;
+    SdlPresenter& operator=(const SdlPresenter&) = delete;
+
+    bool Ready() const { return frame_ != nullptr; }
+    // Shows one frame of FrameWidth x FrameHeight pixels, 0x00RRGGBB.
+    void Show(const uint32_t* pixels);
+
+private:
+    bool Open(bool scaling);
+    void Close();
+    void Draw(const SDL_Rect& target, int outWidth, int outHeight);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    SDL_Texture* upscaled_ = nullptr; // the frame at a whole multiple, when scaling
+    int upscaledMultiple_ = 0;
+    bool scaling_ = false;
+};
+
+} // namespace plat
