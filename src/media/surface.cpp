@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+#define QUARN_X86_LOOPS 1
+#include <immintrin.h>
+#endif
+
 void Surface::Allocate(int32_t w, int32_t h) {
     width = w;
     height = h;
@@ -10,10 +15,11 @@ void Surface::Allocate(int32_t w, int32_t h) {
 
 namespace {
 
-// The inner loops are built twice on x86-64, for AVX2 and for any x86-64
-// processor, and the loader picks one per machine: the same plain loops,
-// eight pixels at a time where the processor allows, four elsewhere.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+// The plain inner loops are built twice on x86-64, for AVX2 and for any
+// x86-64 processor, and the loader picks one per machine: eight pixels at a
+// time where the processor allows, four elsewhere. A processor with AVX-512
+// keys with masked stores instead.
+#ifdef QUARN_X86_LOOPS
 #define WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
 #else
 #define WIDE_LOOPS
@@ -22,14 +28,43 @@ namespace {
 // A whole rectangle per call, with plain pointers and strides, so nothing is
 // reloaded between rows. Kept free of branches so that the compiler turns it
 // into vector blends.
-WIDE_LOOPS void KeyedRect(uint32_t* __restrict to, size_t toStride, const uint32_t* __restrict from,
-                          size_t fromStride, int32_t width, int32_t height) {
+WIDE_LOOPS void KeyedRectBlended(uint32_t* __restrict to, size_t toStride, const uint32_t* __restrict from,
+                                 size_t fromStride, int32_t width, int32_t height) {
     for (int32_t row = 0; row < height; ++row, to += toStride, from += fromStride) {
         for (int32_t i = 0; i < width; ++i) {
             const uint32_t s = from[i];
             to[i] = s != 0 ? s : to[i];
         }
     }
+}
+
+#ifdef QUARN_X86_LOOPS
+// With AVX-512 the key becomes a store mask: sixteen pixels at a time, the
+// row's last few under a shorter mask, and the target is written only where
+// the source is not black, without being read at all.
+__attribute__((target("avx512f"))) void KeyedRectMasked(uint32_t* __restrict to, size_t toStride,
+                                                        const uint32_t* __restrict from, size_t fromStride,
+                                                        int32_t width, int32_t height) {
+    for (int32_t row = 0; row < height; ++row, to += toStride, from += fromStride) {
+        for (int32_t i = 0; i < width; i += 16) {
+            const __mmask16 inside = width - i >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << (width - i)) - 1);
+            const __m512i s = _mm512_maskz_loadu_epi32(inside, from + i);
+            _mm512_mask_storeu_epi32(to + i, _mm512_mask_test_epi32_mask(inside, s, s), s);
+        }
+    }
+}
+#endif
+
+void KeyedRect(uint32_t* to, size_t toStride, const uint32_t* from, size_t fromStride, int32_t width,
+               int32_t height) {
+#ifdef QUARN_X86_LOOPS
+    static const bool masked = __builtin_cpu_supports("avx512f");
+    if (masked) {
+        KeyedRectMasked(to, toStride, from, fromStride, width, height);
+        return;
+    }
+#endif
+    KeyedRectBlended(to, toStride, from, fromStride, width, height);
 }
 
 void CopyRect(uint32_t* to, size_t toStride, const uint32_t* from, size_t fromStride, int32_t width,
