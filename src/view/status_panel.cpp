@@ -61,9 +61,15 @@ constexpr int32_t CounterCells = 13;
 void ClearCounterBox(int32_t labelX, int32_t numberX, int32_t y) {
     if (!display.drawingEnabled) return;
     Surface& back = display.BackBuffer();
-    const int32_t right = std::min(back.width, numberX + TileSize * CounterCells);
-    for (int32_t row = std::max(y, 0); row < std::min(back.height, y + TileSize); ++row)
-        for (int32_t x = std::max(labelX, 0); x < right; ++x) back.Row(row)[x] = 0;
+    const int32_t left = std::max(labelX, 0), right = std::min(back.width, numberX + TileSize * CounterCells);
+    const int32_t top = std::max(y, 0), bottom = std::min(back.height, y + TileSize);
+    if (left >= right) return;
+    // A row pointer per row: through back.Row() every pixel written would
+    // make the compiler fetch the surface's width again.
+    for (int32_t row = top; row < bottom; ++row) {
+        uint32_t* line = back.Row(row);
+        std::fill(line + left, line + right, 0u);
+    }
 }
 
 void DrawIcon(int32_t x, bool shown, Glyph whenTrue, Glyph whenFalse) {
