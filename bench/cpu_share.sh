@@ -16,10 +16,6 @@ seconds=${QUARN_CPU_SECONDS:-15}
 . "$root/tests/scripts/xvfb_session.sh"
 work=$(game_copy "$build" cpu)
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 start_xvfb 800x600x24 "$work"
 sleep 1
 

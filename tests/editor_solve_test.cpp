@@ -3,7 +3,6 @@
 // input script it writes for a winnable map, replayed in the whole program.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,7 +13,6 @@
 #include "editor/map_file.h"
 #include "editor/map_tools.h"
 #include "level/level_builder.h"
-#include "media/sound_log.h"
 #include "support/run_command.h"
 #include "support/scripted_run.h"
 #include "support/temp_folder.h"
@@ -26,12 +24,6 @@ namespace fs = std::filesystem;
 std::pair<std::string, int> SolveMap(const std::string& file, const std::string& options = "") {
     const std::string solver = (fs::path(QUARN_HEADLESS).parent_path() / "quarn-solve").string();
     return RunCommand(solver + " --game " + QUARN_GAME_DIR + options + " --map " + file);
-}
-
-int32_t ResourcePlays(const std::string& name) {
-    return static_cast<int32_t>(std::count_if(soundLog.events.begin(), soundLog.events.end(), [&](const SoundEvent& e) {
-        return e.call == SoundCall::ResourcePlay && e.name == name;
-    }));
 }
 
 TEST(EditorSolve, SaysWhyAMapCannotBeWonOrPlayed) {
@@ -111,9 +103,7 @@ TEST(EditorSolve, ScriptTestPlaysTheMapToTheExit) {
     EXPECT_EQ(ResourcePlays("EnterLevel"), 1);
     EXPECT_EQ(ResourcePlays("gem"), 1);
     EXPECT_EQ(ResourcePlays("exitLevel"), 1);
-    EXPECT_FALSE(std::any_of(soundLog.events.begin(), soundLog.events.end(), [](const SoundEvent& e) {
-        return e.call == SoundCall::EffectPlay && e.sound == SndDie;
-    })) << "a death (the enemy, the timer or F2) ended the test";
+    EXPECT_EQ(EffectPlays(SndDie), 0) << "a death (the enemy, the timer or F2) ended the test";
     EXPECT_LT(run.endedAt, MaxMs) << "the script's own close ended the program";
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -14,6 +13,7 @@
 #include "game/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
+#include "solve/level_designs.h"
 
 namespace {
 
@@ -207,31 +207,22 @@ TEST_F(LevelTable, EveryTwoLevelsDifferInManyCells) {
 // Every level after 42 is built on an idea of its own, written in one line
 // after the level's name in the designs; no two levels of a band share one.
 TEST(LevelDesigns, EveryLevelAfter42HasAnIdeaNoOtherLevelOfItsBandHas) {
-    std::map<int, std::string> ideas;
-    for (int band = 0; band <= 6; ++band) {
-        std::ifstream in(std::string(QUARN_SOURCE_DIR) + "/tools/levels/band" + std::to_string(band) + ".txt");
-        ASSERT_TRUE(in) << "band " << band;
-        std::string line;
-        int current = 0;
-        while (std::getline(in, line)) {
-            if (line.rfind("level ", 0) == 0) {
-                current = std::stoi(line.substr(6));
-            } else if (line.rfind("idea ", 0) == 0 && current != 0) {
-                ideas[current] = line.substr(5);
-            }
-        }
+    std::map<int32_t, LevelDesign> designs;
+    for (int32_t band = 0; band < DesignBands; ++band) {
+        ASSERT_TRUE(ReadBandDesigns(QUARN_SOURCE_DIR, band, designs)) << "band " << band;
     }
     const int firsts[] = {25, 50, 75, 100, 125, 151, 152};
     for (int b = 0; b + 1 < static_cast<int>(std::size(firsts)); ++b) {
         std::map<std::string, int> seen;
         for (int n = std::max(firsts[b], 43); n < firsts[b + 1]; ++n) {
-            const auto idea = ideas.find(n);
-            if (idea == ideas.end() || idea->second.empty()) {
+            const auto design = designs.find(n);
+            if (design == designs.end() || design->second.idea.empty()) {
                 ADD_FAILURE() << "level " << n << " has no idea";
                 continue;
             }
-            const auto [other, fresh] = seen.emplace(idea->second, n);
-            EXPECT_TRUE(fresh) << "levels " << other->second << " and " << n << ": " << idea->second;
+            const std::string& idea = design->second.idea;
+            const auto [other, fresh] = seen.emplace(idea, n);
+            EXPECT_TRUE(fresh) << "levels " << other->second << " and " << n << ": " << idea;
         }
     }
 }

@@ -56,6 +56,10 @@ std::string PlayerFilePath(const std::string& name) {
 
 void UsePlayerFolder(const std::string& folder) { playerFolder = folder; }
 
+bool IsPlayerFileName(const std::string& name) {
+    return name.ends_with(".dat") || name.starts_with("map.") || name.starts_with("save.");
+}
+
 std::string PlayerOrGameFile(const std::string& name) {
     std::error_code error;
     const std::string own = PlayerFilePath(name);

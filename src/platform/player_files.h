@@ -22,6 +22,11 @@ bool WritePlayerFile(const std::string& name, const std::string& bytes);
 // once, before any file is read.
 void UsePlayerFolder(const std::string& folder);
 
+// Whether `name` is one of the player's own files (saved games, progress,
+// record, the editor's maps and export) rather than one of the game's: what
+// a fresh copy of the game folder leaves out.
+bool IsPlayerFileName(const std::string& name);
+
 // A game file the player may replace with a copy of their own (the
 // configuration): the player's copy when there is one, else the game
 // folder's.

@@ -69,8 +69,9 @@ void SdlPresenter::Show(const uint32_t* pixels) {
     SDL_GetWindowSizeInPixels(window_, &outWidth, &outHeight);
     if (outWidth <= 0 || outHeight <= 0) return;
     const SDL_Rect target = FrameTarget(outWidth, outHeight);
-    if (!renderer_ || TargetScales(target) != scaling_) {
-        Open(TargetScales(target));
+    const bool scaling = TargetScales(target);
+    if (!renderer_ || scaling != scaling_) {
+        Open(scaling);
     }
     if (!frame_) return;
     SDL_UpdateTexture(frame_, nullptr, pixels, FrameWidth * 4);
@@ -87,18 +88,18 @@ void SdlPresenter::Draw(const SDL_Rect& target, int outWidth, int outHeight) {
         if (upscaled_) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
         upscaledMultiple_ = multiple;
     }
-    // Only bars beside or above the picture need clearing.
-    const bool bars = target.w != outWidth || target.h != outHeight;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_Texture* shown = frame_;
     if (multiple > 1 && upscaled_ && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         SDL_SetRenderTarget(renderer_, nullptr);
-        if (bars) SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, upscaled_, nullptr, &target);
-    } else {
-        if (bars) SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, frame_, nullptr, &target);
+        shown = upscaled_;
     }
+    // Only bars beside or above the picture need clearing.
+    if (target.w != outWidth || target.h != outHeight) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderCopy(renderer_, shown, nullptr, &target);
     SDL_RenderPresent(renderer_);
 }
 

@@ -29,18 +29,6 @@ std::string ReadText(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-int32_t ResourcePlays(const std::string& name) {
-    int32_t count = 0;
-    for (const SoundEvent& e : soundLog.events) count += e.call == SoundCall::ResourcePlay && e.name == name;
-    return count;
-}
-
-int32_t EffectPlays(SoundId id) {
-    int32_t count = 0;
-    for (const SoundEvent& e : soundLog.events) count += e.call == SoundCall::EffectPlay && e.sound == id;
-    return count;
-}
-
 uint32_t FirstTick(const std::string& name) {
     for (const SoundEvent& e : soundLog.events) {
         if (e.call == SoundCall::ResourcePlay && e.name == name) return e.tick;

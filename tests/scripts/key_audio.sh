@@ -17,10 +17,6 @@ build=$(cd "${1:-build}" && pwd)
 work=$(game_copy "$build" audio)
 g++ -O2 -std=c++17 -o "$work/check" "$here/key_audio_check.cpp"
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 start_xvfb 800x600x24 "$work"
 sleep 1
 

@@ -26,12 +26,7 @@ cd "$work"
 DISPLAY="$display" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard.raw" ./quarn >"$work/log" 2>&1 &
 game=$!
 
-fail() {
-    echo "FAIL: $*"
-    DISPLAY="$display" import -window root /tmp/quarn-window-failed.png 2>/dev/null &&
-        echo "(last screen: /tmp/quarn-window-failed.png)"
-    exit 1
-}
+failed_screen=/tmp/quarn-window-failed.png
 
 # The player moves in the play field: a crop of it before and after.
 field_crop() { DISPLAY="$display" import -window root -crop 420x420+0+0 -depth 8 rgb:- 2>/dev/null | md5sum; }

@@ -21,12 +21,7 @@ cd "$work"
 DISPLAY="$display" SDL_AUDIODRIVER=dummy ./quarn >"$work/log" 2>&1 &
 game=$!
 
-fail() {
-    echo "FAIL: $*"
-    DISPLAY="$display" import -window root /tmp/quarn-scaled-failed.png 2>/dev/null &&
-        echo "(last screen: /tmp/quarn-scaled-failed.png)"
-    exit 1
-}
+failed_screen=/tmp/quarn-scaled-failed.png
 
 # The menu, not the title: its banner and the lit blocks under the icons.
 # The picture is 800 x 600 scaled by 4/3 to 1066 x 800, from x = 107; the

@@ -49,6 +49,16 @@ finish_xvfb() {
     rm -rf "$session_dir"
 }
 
+# fail MESSAGE...: ends the script as failed; with $failed_screen set, the
+# last screen is kept there.
+fail() {
+    echo "FAIL: $*"
+    if [ -n "${failed_screen:-}" ] && DISPLAY="$display" import -window root "$failed_screen" 2>/dev/null; then
+        echo "(last screen: $failed_screen)"
+    fi
+    exit 1
+}
+
 x() { DISPLAY="$display" xdotool "$@"; }
 
 # The colour of one pixel of the screen as "R G B".

@@ -12,15 +12,28 @@
 #include "media/sound_log.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/player_files.h"
 
 // Fills `folder` with links to the game folder's files.
 inline void LinkGameData(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     for (const fs::directory_entry& entry : fs::directory_iterator(QUARN_GAME_DIR)) {
         const std::string name = entry.path().filename().string();
-        if (name.ends_with(".dat") || name.starts_with("map.") || name.starts_with("save.")) continue;
-        fs::create_symlink(entry.path(), folder / name);
+        if (!plat::IsPlayerFileName(name)) fs::create_symlink(entry.path(), folder / name);
     }
+}
+
+// How often the run played the named sound resource, or the effect.
+inline int32_t ResourcePlays(const std::string& name) {
+    int32_t count = 0;
+    for (const SoundEvent& e : soundLog.events) count += e.call == SoundCall::ResourcePlay && e.name == name;
+    return count;
+}
+
+inline int32_t EffectPlays(SoundId id) {
+    int32_t count = 0;
+    for (const SoundEvent& e : soundLog.events) count += e.call == SoundCall::EffectPlay && e.sound == id;
+    return count;
 }
 
 struct ScriptedRun {

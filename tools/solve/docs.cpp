@@ -13,6 +13,7 @@
 #include "media/display.h"
 #include "platform/platform.h"
 #include "platform/png.h"
+#include "level_designs.h"
 #include "program_run.h"
 
 namespace {
@@ -183,29 +184,11 @@ bool WritePlot(const Band& band, const std::vector<LevelReport>& reports, const 
     return plat::WritePng(path, picture.data(), width, height);
 }
 
-struct Design {
-    std::string name;
-    std::string idea; // one line; empty where the design gives none
-};
-
-// Each level's name and idea as the design files give them: a "level N
-// Name" line, followed by an "idea ..." line where the level has one.
-std::map<int32_t, Design> LevelDesigns() {
-    std::map<int32_t, Design> designs;
-    const std::string ideaWord = "idea ";
-    for (int32_t band = 0; band <= 6; ++band) {
-        std::ifstream in(std::string(QUARN_SOURCE_DIR) + "/tools/levels/band" + std::to_string(band) + ".txt");
-        std::string line;
-        int32_t current = 0;
-        while (std::getline(in, line)) {
-            int32_t n = 0, used = 0;
-            if (std::sscanf(line.c_str(), "level %d %n", &n, &used) == 1 && used > 0) {
-                current = n;
-                designs[n].name = line.substr(used);
-            } else if (current != 0 && line.compare(0, ideaWord.size(), ideaWord) == 0) {
-                designs[current].idea = line.substr(ideaWord.size());
-            }
-        }
+// Each level's name and idea as the design files give them.
+std::map<int32_t, LevelDesign> LevelDesigns() {
+    std::map<int32_t, LevelDesign> designs;
+    for (int32_t band = 0; band < DesignBands; ++band) {
+        ReadBandDesigns(QUARN_SOURCE_DIR, band, designs);
     }
     return designs;
 }
@@ -224,7 +207,7 @@ std::string PictureName(const Band& band) {
 
 bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, const std::vector<LevelReport>& reports) {
     const std::map<int32_t, std::string> news = FirstAppearances();
-    const std::map<int32_t, Design> designs = LevelDesigns();
+    const std::map<int32_t, LevelDesign> designs = LevelDesigns();
     std::filesystem::create_directories(docsDir + "/levels");
     std::ofstream md(docsDir + "/levels.md");
     md << "# The levels\n\n"
@@ -263,8 +246,8 @@ bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, cons
                 auto it = std::find_if(reports.begin(), reports.end(), [n](const LevelReport& r) { return r.level == n; });
                 auto found = news.find(n);
                 auto design = designs.find(n);
-                const Design none;
-                const Design& known = design == designs.end() ? none : design->second;
+                const LevelDesign none;
+                const LevelDesign& known = design == designs.end() ? none : design->second;
                 md << "| " << n << " | " << known.name << " | " << known.idea << " | "
                    << (found == news.end() ? "" : found->second) << " | " << lm.timeLeft << " | " << delay << " | ";
                 if (it != reports.end() && it->winnable) {

@@ -16,6 +16,7 @@
 #include "media/input.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/player_files.h"
 
 namespace {
 
@@ -119,10 +120,9 @@ LinkedGameFolder::LinkedGameFolder(const std::string& gameDir) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(gameDir, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.ends_with(".dat") || name.starts_with("map.") || name.starts_with("save.")) {
-            continue;
+        if (!plat::IsPlayerFileName(name)) {
+            fs::create_symlink(entry.path(), fs::path(folder_) / name, error);
         }
-        fs::create_symlink(entry.path(), fs::path(folder_) / name, error);
     }
     fs::current_path(folder_, error);
 }
