@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfluidsynth-dev zlib1g-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core timgm6mb-soundfont clang libclang-rt-14-dev
-          libx11-dev xvfb openbox xdotool wmctrl imagemagick sox desktop-file-utils appstream dpkg-dev python3)
+          libx11-dev xvfb openbox xdotool wmctrl imagemagick sox desktop-file-utils appstream dpkg-dev python3
+          fontconfig lintian debootstrap)
 
 install_missing() {
     local missing=()
@@ -28,7 +29,7 @@ install_missing() {
 build() { # build DIR [cmake options...]
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DQUARN_WERROR=ON -DQUARN_BENCH=ON "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
 }
 

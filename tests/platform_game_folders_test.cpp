@@ -39,9 +39,9 @@ TEST(GameFolders, BuildTreeInstalledAndDataOption) {
     const fs::path root = folder.Path();
     fs::create_directories(root / "build" / "game");
     TempFolder::Write((root / "build/game/VivirAriveve.txt").string(), "config");
-    fs::create_directories(root / "usr" / "bin");
-    const std::string installedData = (root / "usr" / "share" / "quarn").string();
-    ASSERT_EQ(std::string(plat::InstalledDataFromProgram), "../share/quarn");
+    fs::create_directories(root / "usr" / "games");
+    const std::string installedData = (root / "usr" / "share" / "games" / "quarn").string();
+    ASSERT_EQ(std::string(plat::InstalledDataFromProgram), "../share/games/quarn");
 
     struct Case {
         std::string dataOption, programFolder, data, player;
@@ -50,7 +50,7 @@ TEST(GameFolders, BuildTreeInstalledAndDataOption) {
         // The build tree: the program beside its configuration keeps the
         // player's files in the game folder, by their plain names.
         {"", (root / "build/game").string(), (root / "build/game").string(), ""},
-        {"", (root / "usr/bin").string(), installedData, "/x/quarn"},
+        {"", (root / "usr/games").string(), installedData, "/x/quarn"},
         // A data folder named on the command line is read-only data, even
         // the build tree's.
         {"/opt/data", (root / "build/game").string(), "/opt/data", "/x/quarn"},

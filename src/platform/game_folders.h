@@ -13,7 +13,7 @@ struct GameFolders {
 };
 
 // The installed game folder as seen from the folder of the installed program
-// (for example "../share/quarn").
+// (for example "../share/games/quarn").
 extern const char* const InstalledDataFromProgram;
 
 // The player's folder of the desktop: $XDG_DATA_HOME/quarn when that is an

@@ -36,7 +36,7 @@ mkdir -p "$work/home" "$work/elsewhere"
 export HOME="$work/home"
 unset XDG_DATA_HOME
 cmake --install "$build" --prefix "$prefix" >/dev/null
-quarn="$prefix/bin/quarn"
+quarn="$prefix/games/quarn"
 # Every file under the prefix with its checksum, to compare at the end.
 snapshot() { (cd "$prefix" && find . -type f -print0 | sort -z | xargs -0 md5sum && find . | sort); }
 snapshot >"$work/before"
@@ -61,7 +61,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/org.quarn.Quarn.metainfo.
 for size in 48 128 256; do
     [ -s "$prefix/share/icons/hicolor/${size}x$size/apps/quarn.png" ] || fail "no $size icon"
 done
-[ -s "$prefix/share/man/man6/quarn.6" ] || fail "no man page"
+gzip -t "$prefix/share/man/man6/quarn.6.gz" || fail "no compressed man page"
 
 # Waits at most $2 seconds for process $1 to end; its exit code in $ended.
 await_exit() {
@@ -106,7 +106,7 @@ at 23100 key up S
 at 24000 key down 1
 at 24100 key up 1
 SCRIPT
-summary=$("$build/quarn-headless" --data "$prefix/share/quarn" --script "$work/play.txt" --max-ms 28000)
+summary=$("$build/quarn-headless" --data "$prefix/share/games/quarn" --script "$work/play.txt" --max-ms 28000)
 case "$summary" in
 *"gamestate=8 level=1 "*) ;;
 *) fail "headless play did not reach level 1: $summary" ;;
@@ -131,7 +131,7 @@ in_menu() {
 
 # The menu entry's command, run from another folder with the prefix on PATH.
 command=$(sed -n 's/^Exec=//p' "$desktop")
-PATH="$prefix/bin:$PATH" SDL_AUDIODRIVER=dummy $command 2>"$work/err" &
+PATH="$prefix/games:$PATH" SDL_AUDIODRIVER=dummy $command 2>"$work/err" &
 game=$!
 # The loading screen and the title take their time on a loaded machine (and
 # much more in a sanitizer build).

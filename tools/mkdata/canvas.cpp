@@ -1,10 +1,12 @@
 #include "mkdata/canvas.h"
+#include "mkdata/font_file.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 uint32_t Mix(uint32_t a, uint32_t b, double t) {
@@ -123,10 +125,12 @@ TTF_Font* Font(int32_t points, bool bold) {
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    TTF_Font* font = TTF_OpenFont(bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-                                       : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                  points);
-    if (!font) std::fprintf(stderr, "mkdata: DejaVu Sans is missing (fonts-dejavu-core)\n");
+    TTF_Font* font = TTF_OpenFont(DejaVuSansFile(bold).c_str(), points);
+    if (!font) {
+        // A picture without its lettering is no picture: stop the whole run.
+        std::fprintf(stderr, "mkdata: DejaVu Sans%s cannot be opened (fonts-dejavu-core)\n", bold ? " Bold" : "");
+        std::exit(1);
+    }
     fonts[key] = font;
     return font;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "mkdata/config_file.h"
+#include "mkdata/font_file.h"
 #include "mkdata/parts.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: mkdata GAME_FOLDER\n");
         return 2;
     }
+    if (!LetteringFontsFound()) return 1;
     const std::filesystem::path folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
