@@ -42,7 +42,7 @@ int32_t RunQuarn(uint8_t startLevel) {
     editor = EditorState{};
     mouseState = MouseState{};
     if (!plat::CreateMainWindow("Quarn", WindowProc)) {
-        return 0;
+        return 1;
     }
     ShowProgramIcon();
     StartUp();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -54,6 +55,21 @@ GameFolders ChooseGameFoldersFrom(const std::string& dataOption, const std::stri
     return {(fs::path(programFolder) / InstalledDataFromProgram).lexically_normal().string(), desktop};
 }
 
+namespace {
+
+// Only a file made there says for sure (permissions, a read-only disk, a
+// folder that could not be made).
+bool CanWriteIn(const std::string& folder) {
+    std::string probe = (fs::path(folder) / ".write-test-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+} // namespace
+
 GameFolders ChooseGameFolders(const std::string& dataOption) {
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
@@ -77,7 +93,16 @@ bool EnterGameFolders(const GameFolders& folders) {
     } else {
         UsePlayerFolder("");
     }
-    return chdir(folders.data.c_str()) == 0;
+    if (chdir(folders.data.c_str()) != 0) {
+        return false;
+    }
+    std::error_code error;
+    if (!CanWriteIn(folders.player.empty() ? "." : PlayerFilePath(""))) {
+        std::fprintf(stderr, "quarn: cannot write in %s: saved games, progress, the record, maps and settings "
+                             "will not be kept\n",
+                     folders.player.empty() ? fs::current_path(error).c_str() : folders.player.c_str());
+    }
+    return true;
 }
 
 } // namespace plat

@@ -5,6 +5,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -19,14 +22,25 @@ namespace plat {
 namespace {
 
 constexpr int DefaultRefreshHz = 60;
+constexpr const char* DesktopId = "org.quarn.Quarn";
 
 class SdlBackend : public Backend {
 public:
     SdlBackend() {
+        // The desktop matches the window to its menu entry and icon by the
+        // entry's id, as the window's class (X11) and app id (Wayland).
+        setenv("SDL_VIDEO_X11_WMCLASS", DesktopId, 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", DesktopId, 0);
+        SDL_SetHint(SDL_HINT_APP_NAME, "Quarn");
         SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SdlPresenter::PreferWindowImage();
-        videoReady_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+        // With no display named at all there is nothing to try (and the
+        // libraries' own complaints would bury the game's one line).
+        const bool displayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+                                  std::getenv("SDL_VIDEODRIVER");
+        videoReady_ = SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0 && displayNamed &&
+                      SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_GetMouseState(nullptr, nullptr);
     }
     ~SdlBackend() override {
@@ -41,7 +55,7 @@ public:
     }
 
     bool CreateWindow(const char* title) override {
-        if (!videoReady_) {
+        if (!DisplayUsable()) {
             return false;
         }
         windowManager_ = WindowManagerRunning(SDL_GetCurrentVideoDriver());
@@ -145,6 +159,22 @@ public:
     }
 
 private:
+    // SDL falls back to a window nobody can see when no display answers;
+    // the game says what is missing instead. A driver asked for by name
+    // (SDL_VIDEODRIVER=dummy for a test) is the asker's choice.
+    bool DisplayUsable() const {
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        const char* driver = videoReady_ ? SDL_GetCurrentVideoDriver() : nullptr;
+        const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (driver && (!invisible || (asked && *asked))) {
+            return true;
+        }
+        std::fprintf(stderr, "quarn: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY names one "
+                             "that answers)%s%s\n",
+                     videoReady_ || !*SDL_GetError() ? "" : ": ", videoReady_ ? "" : SDL_GetError());
+        return false;
+    }
+
     // A vsync'd present has waited for the refresh already; otherwise the
     // time left to the next one is slept.
     void SleepUntilRefresh() {
