@@ -132,6 +132,20 @@ TEST_F(PlayerFiles, AFolderInPlaceOfAFileCannotBeOpened) {
     EXPECT_TRUE(std::filesystem::is_directory("save.002"));
 }
 
+// A hand-edited file with a long run of white space before its numbers
+// reads as a short one does.
+TEST_F(PlayerFiles, AreReadWhole) {
+    const std::string padding(5000, ' ');
+    TempFolder::Write("save.003", padding + "12\t500\n2");
+    TempFolder::Write("record.dat", padding + "4500");
+    ASSERT_TRUE(ReadSavedGame(3));
+    EXPECT_EQ(game.level, 12);
+    EXPECT_EQ(game.score, 500);
+    EXPECT_EQ(game.lives, 2);
+    ReadRecord();
+    EXPECT_EQ(game.record, 4500);
+}
+
 TEST_F(PlayerFiles, TheRecordIsRewrittenOnlyWhenBeaten) {
     const struct {
         const char* file;

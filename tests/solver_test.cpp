@@ -236,6 +236,22 @@ TEST(Solver, SolutionsCompleteTheirLevelsInTheWholeProgram) {
     EXPECT_NE(wrong.text.find("NOT completed"), std::string::npos) << wrong.text;
 }
 
+// A scripts folder that is missing, or is a file, ends the run before any
+// search with the folder named and a failing exit.
+TEST(Solver, AScriptsFolderThatTakesNoFileIsAnError) {
+    TempFolder folder;
+    TempFolder::Write("file", "");
+    const std::string mapFile = (std::filesystem::path(QUARN_GAME_DIR) / "VivirAriveve.txt").string();
+    for (const std::string scripts : {folder.Path() / "missing", folder.Path() / "file"}) {
+        for (const std::string& what : {std::string("1"), "--map " + mapFile}) {
+            const Output out = Solve("--scripts " + scripts + " " + what + " 2>&1");
+            EXPECT_EQ(out.code, 2) << out.text;
+            EXPECT_NE(out.text.find("cannot write the scripts in " + scripts), std::string::npos) << out.text;
+            EXPECT_EQ(out.text.find("winnable"), std::string::npos) << out.text;
+        }
+    }
+}
+
 TEST(Solver, EachLevelThatBringsInAThingNeedsIt) {
     struct Case {
         const char* thing;

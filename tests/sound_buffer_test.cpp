@@ -192,6 +192,21 @@ TEST_F(SoundBufferTest, TheRecordHoldsEachCallWithTheSettingsInForce) {
     EXPECT_EQ(play.tick, 40u);
 }
 
+// A run that never clears the record (a fuzzer, a long soak) keeps only the
+// latest calls.
+TEST_F(SoundBufferTest, TheRecordKeepsTheLatestCallsWithinItsCapacity) {
+    SoundBuffer& key = sounds[SndKey];
+    for (size_t i = 0; i < 3 * SoundLog::Capacity; ++i) {
+        key.SetVolume(static_cast<int32_t>(i % 100));
+        ASSERT_LE(soundLog.events.size(), SoundLog::Capacity);
+    }
+    key.Play();
+    ASSERT_GE(soundLog.events.size(), SoundLog::Capacity / 2);
+    EXPECT_EQ(soundLog.events.back().call, SoundCall::EffectPlay);
+    const SoundEvent& before = soundLog.events[soundLog.events.size() - 2];
+    EXPECT_EQ(before.argument, static_cast<int64_t>((3 * SoundLog::Capacity - 1) % 100));
+}
+
 TEST_F(SoundBufferTest, StartUpLoadsEveryEffectAndSetsItsRate) {
     for (const char* file : soundFiles) {
         TempFolder::Write(file, Wave8(Square(500)));

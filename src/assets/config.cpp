@@ -1,10 +1,8 @@
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "assets/config_layout.h"
 #include "platform/player_files.h"
+#include "platform/read_file.h"
 
 Config config;
 
@@ -205,13 +203,10 @@ Config ParseConfig(const std::string& text) {
 }
 
 bool ReadConfigFile() {
-    std::error_code error;
-    const std::string path = plat::PlayerOrGameFile("VivirAriveve.txt");
-    std::ifstream in(path);
-    if (!in || std::filesystem::is_directory(path, error)) {
+    std::string text;
+    if (!plat::ReadRegularFile(plat::PlayerOrGameFile("VivirAriveve.txt"), plat::DataFileLimit, text)) {
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     config = ParseConfig(text);
     return true;
 }

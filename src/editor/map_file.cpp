@@ -5,12 +5,11 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "editor/map_placements.h"
 #include "level/level_model.h"
 #include "platform/player_files.h"
+#include "platform/read_file.h"
 
 namespace {
 
@@ -34,6 +33,10 @@ void StoreTerrainEntry(int32_t index, int32_t value) {
     if (OnCell(px) && OnCell(py)) {
         lm.terrain[py / CellSize][px / CellSize] = value;
     }
+}
+
+bool ReadMapBytes(int32_t slot, std::string& text) {
+    return plat::ReadRegularFile(plat::PlayerFilePath(MapFileName(slot)), plat::MapFileLimit, text);
 }
 
 } // namespace
@@ -121,13 +124,16 @@ bool WriteMapFile(int32_t slot) { return plat::WritePlayerFile(MapFileName(slot)
 
 bool WriteMapExport() { return plat::WritePlayerFile(MapExportName, MapExportText()); }
 
-bool MapFileExists(int32_t slot) { return std::ifstream(plat::PlayerFilePath(MapFileName(slot))).is_open(); }
+bool MapFileExists(int32_t slot) {
+    std::string text;
+    return ReadMapBytes(slot, text);
+}
 
 bool ReadMapFile(int32_t slot) {
-    std::ifstream in(plat::PlayerFilePath(MapFileName(slot)), std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadMapBytes(slot, text)) {
         return false;
     }
-    ReadMapText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    ReadMapText(text);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "game/game_values.h"
 #include "platform/player_files.h"
+#include "platform/read_file.h"
 
 PlayerFileValues playerFiles;
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr const char* ProgressFile = "progress.dat";
 constexpr const char* RecordFile = "record.dat";
-// More than any file the game writes; a huge file is not read past this.
-constexpr size_t MaxFileBytes = 4096;
 
 // Reads the numbers of a text file as the C library's scanf conversions
 // would, but a number too long for 32 bits saturates instead of being
@@ -109,25 +108,9 @@ private:
     size_t at_ = 0;
 };
 
-bool IsReadable(const std::string& path) {
-    std::error_code error;
-    return !std::filesystem::is_directory(path, error);
-}
-
-// The first bytes of a player's file; false when it cannot be opened.
+// The whole of a player's file; false when it is missing or is not one.
 bool ReadPlayerFile(const std::string& name, std::string& bytes) {
-    const std::string path = plat::PlayerFilePath(name);
-    if (!IsReadable(path)) {
-        return false;
-    }
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        return false;
-    }
-    bytes.resize(MaxFileBytes);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    std::fclose(file);
-    return true;
+    return plat::ReadRegularFile(plat::PlayerFilePath(name), plat::PlayerFileLimit, bytes);
 }
 
 bool PlayerFileOpens(const std::string& name) {

@@ -3,14 +3,13 @@
 // playing one is only a rewind and a start.
 #include "media/sound.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "media/sound_log.h"
 #include "media/sound_wave.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
+#include "platform/read_file.h"
 
 const char* const soundFiles[SoundCount] = {
     "break.wav", "newwall.wav", "money.wav", "zap.wav",    "die.wav",   "door.wav",
@@ -38,7 +37,7 @@ bool musicReady = false;
 void Record(SoundEvent event) {
     if (plat::IsHeadless()) {
         event.tick = plat::TickCount();
-        soundLog.events.push_back(std::move(event));
+        soundLog.Add(std::move(event));
     }
 }
 
@@ -67,15 +66,6 @@ void RecordMusic(SoundCall call, const MusicSegment* segment) {
     Record(event);
 }
 
-bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& bytes) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
 } // namespace
 
 bool SoundBuffer::Create() {
@@ -90,7 +80,7 @@ bool SoundBuffer::Create() {
 
 bool SoundBuffer::LoadWave(const std::string& fileName) {
     std::vector<uint8_t> file;
-    if (!ReadWholeFile(fileName, file)) {
+    if (!plat::ReadRegularFile(fileName, plat::DataFileLimit, file)) {
         return false;
     }
     WaveFile wave;

@@ -41,9 +41,13 @@ struct SoundEvent {
     SoundMode mode = SoundMode::Background; // resource plays
 };
 
+// Kept to the latest calls: a long run or a fuzzer that never clears it
+// stays flat in memory. Past Capacity the older half is dropped.
 struct SoundLog {
+    static constexpr size_t Capacity = size_t{1} << 16;
     std::vector<SoundEvent> events;
     void Clear() { events.clear(); }
+    void Add(SoundEvent event);
 };
 
 extern SoundLog soundLog;

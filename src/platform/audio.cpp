@@ -5,14 +5,13 @@
 #include "platform/audio.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/audio_device.h"
 #include "platform/audio_midi.h"
 #include "platform/audio_wave.h"
 #include "platform/platform.h"
+#include "platform/read_file.h"
 
 namespace plat {
 namespace {
@@ -148,13 +147,9 @@ void StopWave() {
 bool OpenMusicPlayer() { return Device().OpenMusicPlayer(); }
 
 int LoadMusic(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return -1;
-    }
-    std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> file;
     uint32_t lengthMs = 0;
-    if (!ReadMidiLength(file, lengthMs)) {
+    if (!ReadRegularFile(path, DataFileLimit, file) || !ReadMidiLength(file, lengthMs)) {
         return -1;
     }
     return Device().LoadMusic(std::move(file), lengthMs);

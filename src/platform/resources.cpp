@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/platform.h"
+#include "platform/read_file.h"
 
 namespace plat {
 namespace {
@@ -60,12 +59,7 @@ bool ReadResource(const std::string& library, const std::string& name, const std
         if (Lower(entry.path().filename().string()) != wanted || !entry.is_regular_file(error)) {
             continue;
         }
-        std::ifstream in(entry.path(), std::ios::binary);
-        if (!in) {
-            return false;
-        }
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return true;
+        return ReadRegularFile(entry.path().string(), DataFileLimit, bytes);
     }
     return false;
 }

@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "platform/headless.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
+#include "platform/read_file.h"
 
 namespace {
 
@@ -51,12 +50,10 @@ int main(int argc, char** argv) {
         } else if (option == "--data") {
             data = value;
         } else if (option == "--script") {
-            std::ifstream in(value);
-            if (!in) {
+            if (!plat::ReadRegularFile(value, plat::DataFileLimit, options.scriptText)) {
                 std::fprintf(stderr, "cannot read script %s\n", value.c_str());
                 return 2;
             }
-            options.scriptText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             // A script that cannot be read whole runs not at all, so an
             // automated run never passes on half of its events.
             std::vector<plat::ScriptEvent> events;

@@ -41,6 +41,8 @@
 //            --game DIR      the game folder (default: the built one)
 //            --config FILE   the configuration (default: the game folder's)
 //            --limit N       give up after N positions (default 4000000)
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -125,8 +127,24 @@ bool WriteScript(const Options& options, uint8_t level, const std::vector<uint8_
     char name[32];
     std::snprintf(name, sizeof name, "/level_%03u.txt", static_cast<unsigned>(level));
     std::ofstream out(options.scriptDir + name);
-    out << script;
-    return static_cast<bool>(out);
+    if (!(out << script)) {
+        std::fprintf(stderr, "cannot write the script %s%s\n", options.scriptDir.c_str(), name);
+        return false;
+    }
+    return true;
+}
+
+// A folder for the scripts that takes a file, tried before any search so
+// that a mistyped name ends the run at once instead of after every level.
+bool CanWriteInto(const std::string& folder) {
+    std::string probe = folder + "/.quarn-solve-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 // The loosened game first: where it cannot be won, neither can the level,
@@ -285,6 +303,10 @@ int main(int argc, char** argv) {
     }
     if (!options.replayFile.empty()) {
         return Replay(options);
+    }
+    if (!options.scriptDir.empty() && !CanWriteInto(options.scriptDir)) {
+        std::fprintf(stderr, "cannot write the scripts in %s\n", options.scriptDir.c_str());
+        return 2;
     }
     const bool mapOnly = !options.mapFile.empty();
     if (options.all) {

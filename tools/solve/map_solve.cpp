@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "bounds.h"
@@ -19,6 +18,7 @@
 #include "map_script.h"
 #include "media/input.h"
 #include "platform/headless.h"
+#include "platform/read_file.h"
 #include "search.h"
 
 namespace {
@@ -123,12 +123,10 @@ int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionL
         std::fprintf(stderr, "no script for enemy delay %d: the slider gives 7, 5, 3 and 2\n", enemyDelay);
         return 2;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!plat::ReadRegularFile(path, plat::MapFileLimit, mapText)) {
         std::fprintf(stderr, "cannot read the map %s\n", path.c_str());
         return 2;
     }
-    mapText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     mapEnemyDelay = enemyDelay;
     LoadMap();
     if (!MapCheckPasses()) {
