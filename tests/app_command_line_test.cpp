@@ -53,8 +53,32 @@ TEST(CommandLine, Table) {
     }
 }
 
+// Without --window or --fullscreen the window opens as the player left it.
+TEST(CommandLine, WindowChoiceAndSoundSwitches) {
+    struct Case {
+        std::vector<const char*> words;
+        bool modeChosen, noSound, noMusic;
+    };
+    const Case cases[] = {
+        {{}, false, false, false},
+        {{"--window"}, true, false, false},
+        {{"--fullscreen", "--nomusic"}, true, false, true},
+        {{"--nosound"}, false, true, false},
+        {{"--nomusic", "--nosound", "--data", "/d"}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = Parse(c.words);
+        const std::string label = c.words.empty() ? "(none)" : c.words[0];
+        EXPECT_EQ(line.action, Action::Play) << label;
+        EXPECT_EQ(line.windowModeChosen, c.modeChosen) << label;
+        EXPECT_EQ(line.noSound, c.noSound) << label;
+        EXPECT_EQ(line.noMusic, c.noMusic) << label;
+    }
+}
+
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheProgram) {
-    for (const char* option : {"--fullscreen", "--window", "--data DIR", "--help", "--version"}) {
+    for (const char* option : {"--fullscreen", "--window", "--nosound", "--nomusic", "--data DIR", "--help",
+                               "--version", "F5", "F9", "settings.txt"}) {
         EXPECT_NE(HelpText().find(option), std::string::npos) << option;
     }
     EXPECT_EQ(VersionText().rfind("quarn ", 0), 0u);

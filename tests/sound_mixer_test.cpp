@@ -84,6 +84,21 @@ TEST(Mixer, AddsVoicesToTheMusicAlreadyThereAndSaturates) {
     EXPECT_EQ(block[2], 32767); // saturated, not wrapped
 }
 
+// The player's effects volume scales our mix and leaves the music alone.
+TEST(Mixer, TheEffectsVolumeScalesOnlyTheEffects) {
+    for (float volume : {1.0f, 0.25f, 0.0f}) {
+        Mixer mixer;
+        mixer.outputRate = 11025;
+        mixer.effectsVolume = volume;
+        mixer.voices.push_back(Constant(0xC0, 100, 11025)); // +16384
+        std::vector<int16_t> block = {1000, -1000};
+        mixer.Mix(block.data(), 1);
+        const int16_t expected = static_cast<int16_t>(std::lrint(1000 + 16384 * plat::EffectMixGain * volume));
+        EXPECT_EQ(block[0], expected) << volume;
+        EXPECT_EQ(block[1], static_cast<int16_t>(std::lrint(-1000 + 16384 * plat::EffectMixGain * volume))) << volume;
+    }
+}
+
 TEST(Mixer, SilentSamplesAreSilence) {
     Mixer mixer;
     mixer.voices.push_back(Constant(128, 33075, 11025));

@@ -13,10 +13,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.action = CommandLine::Action::Help;
         } else if (option == "--version") {
             line.action = CommandLine::Action::Version;
-        } else if (option == "--window") {
-            line.windowMode = plat::WindowMode::Window;
-        } else if (option == "--fullscreen") {
-            line.windowMode = plat::WindowMode::FullScreen;
+        } else if (option == "--window" || option == "--fullscreen") {
+            line.windowMode = option == "--window" ? plat::WindowMode::Window : plat::WindowMode::FullScreen;
+            line.windowModeChosen = true;
+        } else if (option == "--nosound") {
+            line.noSound = true;
+        } else if (option == "--nomusic") {
+            line.noMusic = true;
         } else if (option == "--data" || option.starts_with("--data=")) {
             if (option == "--data" && i + 1 >= argc) {
                 return refuse("option '--data' needs a folder");
@@ -38,16 +41,21 @@ std::string HelpText() {
     return "Usage: quarn [OPTION]...\n"
            "Quarn, a maze game: 151 levels of keys, doors, teleporters, lava and one enemy.\n"
            "\n"
-           "  --fullscreen  start full screen (the default)\n"
-           "  --window      start in a window\n"
+           "  --fullscreen  start full screen\n"
+           "  --window      start in a window (without either: as the game was left)\n"
+           "  --nosound     no sound at all\n"
+           "  --nomusic     sound effects but no music\n"
            "  --data DIR    read the game's data from DIR\n"
            "  --help        show this help and quit\n"
            "  --version     show the version and quit\n"
            "\n"
-           "Alt+Enter or F11 switches between full screen and a window while playing.\n"
-           "The installed game keeps saved games, progress, record and maps in\n"
-           "$XDG_DATA_HOME/quarn (~/.local/share/quarn by default); a VivirAriveve.txt\n"
-           "there is read instead of the game's own configuration.\n";
+           "Keys on every screen: Alt+Enter or F11 switches between full screen and a\n"
+           "window; F5 and F6 turn the music down and up, F7 and F8 the sound effects,\n"
+           "F9 mutes and unmutes both.\n"
+           "The installed game keeps saved games, progress, record, maps and its\n"
+           "settings (settings.txt: volumes, mute, window) in $XDG_DATA_HOME/quarn\n"
+           "(~/.local/share/quarn by default); a VivirAriveve.txt there is read\n"
+           "instead of the game's own configuration.\n";
 }
 
 std::string VersionText() { return "quarn " QUARN_VERSION "\n"; }

@@ -1,5 +1,5 @@
-// The program's command line: quarn [--window | --fullscreen] [--data DIR],
-// or --help, or --version.
+// The program's command line: quarn [--window | --fullscreen] [--nosound]
+// [--nomusic] [--data DIR], or --help, or --version.
 #pragma once
 
 #include <string>
@@ -10,6 +10,9 @@ struct CommandLine {
     enum class Action { Play, Help, Version, Refuse };
     Action action = Action::Play;
     plat::WindowMode windowMode = plat::WindowMode::FullScreen;
+    bool windowModeChosen = false; // otherwise the window opens as it was left
+    bool noSound = false;          // neither effects nor music
+    bool noMusic = false;
     std::string dataFolder; // empty: found beside the program
     std::string error;      // why the line was refused, one line
 };

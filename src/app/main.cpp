@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/shell.h"
+#include "platform/audio.h"
 #include "platform/game_folders.h"
 #include "platform/platform.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Play: break;
     }
     const plat::GameFolders folders = plat::ChooseGameFolders(line.dataFolder);
-    plat::SetStartWindowMode(line.windowMode);
+    if (line.windowModeChosen) plat::SetStartWindowMode(line.windowMode);
+    plat::LeaveOutSound(line.noSound, line.noSound || line.noMusic);
     plat::UseRealBackend();
     int32_t code = 1;
     if (plat::EnterGameFolders(folders)) {

@@ -12,6 +12,7 @@
 #include "platform/audio_wave.h"
 #include "platform/platform.h"
 #include "platform/read_file.h"
+#include "platform/volume.h"
 
 namespace plat {
 namespace {
@@ -22,6 +23,9 @@ constexpr uint32_t MaxDrainMs = 500; // how long a blocking sound may lag behind
 struct AudioState {
     std::mutex lock;
     Mixer mixer;
+    float musicVolume = 1;
+    bool leaveOutEverything = false;
+    bool leaveOutMusic = false;
     std::unique_ptr<AudioDevice> device; // last, so it stops pulling before the mixer goes
 };
 
@@ -66,9 +70,35 @@ void WaitForWaveEnd(uint32_t lengthMs) {
 
 } // namespace
 
+void LeaveOutSound(bool everything, bool music) {
+    State().leaveOutEverything = everything;
+    State().leaveOutMusic = music;
+}
+
 bool OpenAudio() {
     AudioState& state = State();
-    return Device().Open(state.mixer, state.lock);
+    if (state.leaveOutEverything) return false;
+    const bool opened = Device().Open(state.mixer, state.lock);
+    ApplyVolumes();
+    return opened;
+}
+
+void SetVolumes(float music, float effects) {
+    AudioState& state = State();
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        state.mixer.effectsVolume = effects;
+    }
+    state.musicVolume = music;
+    Device().SetMusicVolume(music);
+}
+
+float MusicVolume() { return State().musicVolume; }
+
+float EffectsVolume() {
+    AudioState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return state.mixer.effectsVolume;
 }
 
 void CloseAudio() {
@@ -144,7 +174,7 @@ void StopWave() {
     state.mixer.wave = WaveChannel{};
 }
 
-bool OpenMusicPlayer() { return Device().OpenMusicPlayer(); }
+bool OpenMusicPlayer() { return !State().leaveOutMusic && Device().OpenMusicPlayer(); }
 
 int LoadMusic(const std::string& path) {
     std::vector<uint8_t> file;

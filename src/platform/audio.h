@@ -16,8 +16,19 @@ namespace plat {
 
 // ---- device ---------------------------------------------------------------
 
-// Opens the sound device; false when there is none (or headless).
+// Set before the device is opened (the command line's --nosound and
+// --nomusic): no device at all, or no music.
+void LeaveOutSound(bool everything, bool music);
+
+// Opens the sound device; false when there is none (or headless, or all
+// sound is left out). The player's volumes apply from the start.
 bool OpenAudio();
+
+// The gains of the music and of the effects (0 silent to 1 full), on top of
+// the game's own volumes; they apply at once, also to what is playing.
+void SetVolumes(float music, float effects);
+float MusicVolume();
+float EffectsVolume();
 // Stops everything and closes the device; voices and music are forgotten.
 void CloseAudio();
 
@@ -55,7 +66,7 @@ void StopWave();
 // ---- music ----------------------------------------------------------------
 
 // Makes the synthesiser ready (after OpenAudio); false when no music can be
-// heard.
+// heard (or it is left out).
 bool OpenMusicPlayer();
 
 // Reads a standard MIDI file; -1 when it is missing or not a MIDI file.

@@ -30,6 +30,8 @@ public:
     virtual void StopMusic(int music) = 0;
     virtual void StopAllMusic() = 0;
     virtual bool MusicPlaying(int music) = 0;
+    // The music's gain, 0 to 1; it applies to what is playing at once.
+    virtual void SetMusicVolume(float gain) = 0;
 };
 
 AudioDevice* MakeSdlAudio();

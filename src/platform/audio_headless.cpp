@@ -30,6 +30,7 @@ public:
         }
     }
     void StopAllMusic() override { current_ = -1; }
+    void SetMusicVolume(float) override {}
     bool MusicPlaying(int music) override {
         return music >= 0 && music == current_ && TickCount() - started_ < lengths_[static_cast<size_t>(music)];
     }

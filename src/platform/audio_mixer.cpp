@@ -104,8 +104,9 @@ void Mixer::Mix(int16_t* stereo, size_t frames) {
     if (!any) {
         return;
     }
+    const float gain = EffectMixGain * effectsVolume;
     for (size_t i = 0; i < 2 * frames; ++i) {
-        const long mixed = std::lrint(stereo[i] + scratch[i] * EffectMixGain);
+        const long mixed = std::lrint(stereo[i] + scratch[i] * gain);
         stereo[i] = static_cast<int16_t>(std::clamp<long>(mixed, INT16_MIN, INT16_MAX));
     }
 }

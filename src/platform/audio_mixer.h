@@ -51,6 +51,7 @@ struct Mixer {
     std::vector<MixerVoice> voices;
     WaveChannel wave;
     std::vector<float> scratch; // the block being mixed, reused
+    float effectsVolume = 1;    // the player's volume for the effects, 0 to 1
 
     // Adds every playing voice and the WAVE channel to `frames` frames of
     // interleaved stereo, saturating, and moves them on.

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
+
 #include "platform/audio_device.h"
 #include "platform/music_synth.h"
 
@@ -68,12 +70,19 @@ public:
     void StopMusic(int music) override { music_.Stop(music); }
     void StopAllMusic() override { music_.StopAll(); }
     bool MusicPlaying(int music) override { return music_.Playing(music); }
+    void SetMusicVolume(float gain) override { musicGain_.store(gain); }
 
 private:
     // Runs on SDL's audio thread first for each block.
     static void WriteMusic(void* self, Uint8* stream, int bytes) {
-        static_cast<SdlAudio*>(self)->music_.Render(reinterpret_cast<int16_t*>(stream),
-                                                    static_cast<size_t>(bytes) / (2 * sizeof(int16_t)));
+        SdlAudio& audio = *static_cast<SdlAudio*>(self);
+        int16_t* samples = reinterpret_cast<int16_t*>(stream);
+        const size_t frames = static_cast<size_t>(bytes) / (2 * sizeof(int16_t));
+        audio.music_.Render(samples, frames);
+        const float gain = audio.musicGain_.load();
+        if (gain < 1) {
+            for (size_t i = 0; i < 2 * frames; ++i) samples[i] = static_cast<int16_t>(samples[i] * gain);
+        }
     }
 
     // Runs on SDL's audio thread with the music of the block already written.
@@ -88,6 +97,7 @@ private:
     uint32_t rate_ = DeviceRate;
     Mixer* mixer_ = nullptr;
     std::mutex* lock_ = nullptr;
+    std::atomic<float> musicGain_{1};
     MusicSynth music_; // stays until the device is closed: the device's thread renders from it
 };
 

@@ -23,7 +23,7 @@ bool WritePlayerFile(const std::string& name, const std::string& bytes);
 void UsePlayerFolder(const std::string& folder);
 
 // Whether `name` is one of the player's own files (saved games, progress,
-// record, the editor's maps and export) rather than one of the game's: what
+// record, the editor's maps and export, the settings) rather than one of the game's: what
 // a fresh copy of the game folder leaves out.
 bool IsPlayerFileName(const std::string& name);
 

@@ -1,5 +1,7 @@
 #include "platform/press_rule.h"
 
+#include "platform/volume.h"
+
 namespace plat {
 namespace {
 
@@ -29,6 +31,12 @@ void PressRule::Press(Tap& tap) {
 bool PressRule::Expired(const Tap& tap) const { return frames_ - tap.frame >= TapLifetimeFrames; }
 
 void PressRule::KeyChanged(uint8_t code, bool down) {
+    // The volume keys act wherever the game is and never reach it.
+    if (IsVolumeKey(code)) {
+        if (down && !volumeKeyHeld_[code]) VolumeKeyPressed(code);
+        volumeKeyHeld_[code] = down;
+        return;
+    }
     if (down && !keyHeld_[code]) {
         Press(keyTap_[code]);
         for (AsyncKey key : AllAsyncKeys) {

@@ -38,6 +38,7 @@ private:
 
     uint64_t frames_ = 0;
     bool keyHeld_[256] = {};
+    bool volumeKeyHeld_[256] = {}; // volume keys: held, but never the game's
     Tap keyTap_[256];
     bool buttonHeld_[Buttons] = {};
     Tap buttonTap_[Buttons];

@@ -15,6 +15,9 @@
 #include "platform/backend.h"
 #include "platform/press_rule.h"
 #include "platform/sdl_presenter.h"
+#include "platform/settings.h"
+#include "platform/volume.h"
+#include "platform/volume_overlay.h"
 #include "platform/window_manager.h"
 #include "platform/window_mode.h"
 
@@ -60,7 +63,8 @@ public:
         }
         windowManager_ = WindowManagerRunning(SDL_GetCurrentVideoDriver());
         const bool startFull = StartWindowMode() == WindowMode::FullScreen;
-        SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FrameWidth, FrameHeight};
+        const WindowSize windowed = WindowedSize();
+        SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed.width, windowed.height};
         if (startFull && !windowManager_) {
             SDL_GetDisplayBounds(0, &place);
         }
@@ -78,12 +82,14 @@ public:
             return false;
         }
         fullScreen_ = startFull;
+        CurrentSettings().windowMode = startFull ? WindowMode::FullScreen : WindowMode::Window;
         presenter_ = std::make_unique<SdlPresenter>(window_);
         SDL_SetRelativeMouseMode(SDL_TRUE);
         return presenter_->Ready();
     }
 
     void DestroyWindow() override {
+        if (window_) SaveSettings();
         presenter_.reset();
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
@@ -123,9 +129,10 @@ public:
     // that stands still costs next to nothing.
     void PresentFrame(const uint32_t* pixels, bool changed) override {
         PumpEvents();
-        if (presenter_ && (changed || windowChanged_)) {
+        const bool overlayChanged = UpdateOverlay();
+        if (presenter_ && (changed || windowChanged_ || overlayChanged)) {
             windowChanged_ = false;
-            presenter_->Show(pixels);
+            presenter_->Show(pixels, OverlayPixels());
         }
         SleepUntilRefresh();
         input_.FramePresented();
@@ -201,7 +208,34 @@ private:
             Handle(event);
             PumpEvents();
         }
+        ShowAgainIfStill();
     }
+
+    // A screen that waits for a key presents nothing while it waits: when
+    // the window changed (a new size or mode, uncovered) or the volume panel
+    // comes or goes meanwhile, the last frame is shown again.
+    void ShowAgainIfStill() {
+        using namespace std::chrono_literals;
+        if (!presenter_ || !presenter_->HasFrame() || std::chrono::steady_clock::now() - lastPresent_ < 100ms) return;
+        const bool overlayChanged = UpdateOverlay();
+        if (windowChanged_ || overlayChanged) {
+            windowChanged_ = false;
+            presenter_->ShowAgain(OverlayPixels());
+            lastPresent_ = std::chrono::steady_clock::now();
+        }
+    }
+
+    // Whether the volume panel came, went or changed since it was last drawn.
+    bool UpdateOverlay() {
+        const uint32_t change = LastVolumeChange();
+        const bool shown = OverlayShown(SDL_GetTicks(), change);
+        if (shown == overlayShown_ && (!shown || change == overlayChange_)) return false;
+        overlayShown_ = shown;
+        overlayChange_ = change;
+        if (shown) overlay_ = DrawVolumeOverlay(CurrentSettings());
+        return true;
+    }
+    const uint32_t* OverlayPixels() const { return overlayShown_ ? overlay_.data() : nullptr; }
 
     void SetFullScreen(bool full) {
         if (windowManager_) {
@@ -214,11 +248,37 @@ private:
             SDL_SetWindowSize(window_, desktop.w, desktop.h);
             SDL_SetWindowPosition(window_, desktop.x, desktop.y);
         } else if (!full) {
-            SDL_SetWindowSize(window_, FrameWidth, FrameHeight);
+            const WindowSize windowed = WindowedSize();
+            SDL_SetWindowSize(window_, windowed.width, windowed.height);
             SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
         fullScreen_ = full;
         windowChanged_ = true;
+        CurrentSettings().windowMode = full ? WindowMode::FullScreen : WindowMode::Window;
+        SaveSettings();
+    }
+
+    // The window's size as the player last left it, or one that suits the desktop.
+    WindowSize WindowedSize() const {
+        const Settings& settings = CurrentSettings();
+        if (settings.windowWidth > 0 && settings.windowHeight > 0) {
+            return {settings.windowWidth, settings.windowHeight};
+        }
+        SDL_Rect desktop;
+        const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+        if (SDL_GetDisplayUsableBounds(display, &desktop) != 0) return {FrameWidth, FrameHeight};
+        return FirstWindowSize(desktop.w, desktop.h);
+    }
+
+    // A window the player resized keeps that size for the next run.
+    void RememberWindowSize() {
+        if (!window_ || fullScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) return;
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        if (width >= FrameWidth / 2 && height >= FrameHeight / 2) {
+            CurrentSettings().windowWidth = width;
+            CurrentSettings().windowHeight = height;
+        }
     }
 
     void ToggleFullScreen() {
@@ -238,6 +298,7 @@ private:
                 QueueMessage(Message{MessageType::Paint, 0});
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 windowChanged_ = true;
+                RememberWindowSize();
             }
             break;
         case SDL_KEYDOWN: {
@@ -286,6 +347,9 @@ private:
     std::chrono::steady_clock::time_point lastPresent_;
     int refreshHz_ = 0;
     bool windowChanged_ = true;
+    bool overlayShown_ = false;
+    uint32_t overlayChange_ = 0;
+    std::vector<uint32_t> overlay_;
     PressRule input_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "platform/volume_overlay.h"
 
 namespace plat {
 
@@ -56,6 +57,8 @@ bool SdlPresenter::Open(bool scaling) {
 }
 
 void SdlPresenter::Close() {
+    if (overlay_) SDL_DestroyTexture(overlay_);
+    overlay_ = nullptr;
     if (upscaled_) SDL_DestroyTexture(upscaled_);
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -64,7 +67,12 @@ void SdlPresenter::Close() {
     upscaledMultiple_ = 0;
 }
 
-void SdlPresenter::Show(const uint32_t* pixels) {
+void SdlPresenter::ShowAgain(const uint32_t* overlay) {
+    if (HasFrame()) Show(lastFrame_.data(), overlay);
+}
+
+void SdlPresenter::Show(const uint32_t* pixels, const uint32_t* overlay) {
+    if (pixels != lastFrame_.data()) lastFrame_.assign(pixels, pixels + FrameWidth * FrameHeight);
     int outWidth = 0, outHeight = 0;
     SDL_GetWindowSizeInPixels(window_, &outWidth, &outHeight);
     if (outWidth <= 0 || outHeight <= 0) return;
@@ -75,10 +83,10 @@ void SdlPresenter::Show(const uint32_t* pixels) {
     }
     if (!frame_) return;
     SDL_UpdateTexture(frame_, nullptr, pixels, FrameWidth * 4);
-    Draw(target, outWidth, outHeight);
+    Draw(target, outWidth, outHeight, overlay);
 }
 
-void SdlPresenter::Draw(const SDL_Rect& target, int outWidth, int outHeight) {
+void SdlPresenter::Draw(const SDL_Rect& target, int outWidth, int outHeight, const uint32_t* overlay) {
     const int multiple = std::max(1, std::max((target.w + FrameWidth - 1) / FrameWidth,
                                               (target.h + FrameHeight - 1) / FrameHeight));
     if (multiple > 1 && multiple != upscaledMultiple_) {
@@ -100,6 +108,18 @@ void SdlPresenter::Draw(const SDL_Rect& target, int outWidth, int outHeight) {
         SDL_RenderClear(renderer_);
     }
     SDL_RenderCopy(renderer_, shown, nullptr, &target);
+    if (overlay) {
+        if (!overlay_) {
+            overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, OverlayWidth,
+                                         OverlayHeight);
+        }
+        if (overlay_ && SDL_UpdateTexture(overlay_, nullptr, overlay, OverlayWidth * 4) == 0) {
+            const int margin = 12 * target.w / FrameWidth;
+            const SDL_Rect corner{target.x + margin, target.y + margin, OverlayWidth * target.w / FrameWidth,
+                                  OverlayHeight * target.h / FrameHeight};
+            SDL_RenderCopy(renderer_, overlay_, nullptr, &corner);
+        }
+    }
     SDL_RenderPresent(renderer_);
 }
 

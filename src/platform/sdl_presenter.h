@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace plat {
 
@@ -36,20 +37,27 @@ public:
     SdlPresenter& operator=(const SdlPresenter&) = delete;
 
     bool Ready() const { return frame_ != nullptr; }
-    // Shows one frame of FrameWidth x FrameHeight pixels, 0x00RRGGBB.
-    void Show(const uint32_t* pixels);
+    // Shows one frame of FrameWidth x FrameHeight pixels, 0x00RRGGBB, with
+    // the panel (OverlayWidth x OverlayHeight) over its corner when given.
+    void Show(const uint32_t* pixels, const uint32_t* overlay);
+    // Shows the last frame again: after the window changed, on a screen that
+    // has nothing new to present.
+    void ShowAgain(const uint32_t* overlay);
+    bool HasFrame() const { return !lastFrame_.empty(); }
 
 private:
     bool Open(bool scaling);
     void Close();
-    void Draw(const SDL_Rect& target, int outWidth, int outHeight);
+    void Draw(const SDL_Rect& target, int outWidth, int outHeight, const uint32_t* overlay);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     SDL_Texture* upscaled_ = nullptr; // the frame at a whole multiple, when scaling
     int upscaledMultiple_ = 0;
+    SDL_Texture* overlay_ = nullptr;
     bool scaling_ = false;
+    std::vector<uint32_t> lastFrame_; // what the window shows, for showing it again
 };
 
 } // namespace plat

@@ -1,13 +1,26 @@
 #include "platform/window_mode.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "platform/platform.h"
+#include "platform/settings.h"
+
 namespace plat {
 namespace {
 
-WindowMode startMode = WindowMode::FullScreen;
+std::optional<WindowMode> chosenMode;
 
 } // namespace
 
-void SetStartWindowMode(WindowMode mode) { startMode = mode; }
-WindowMode StartWindowMode() { return startMode; }
+void SetStartWindowMode(WindowMode mode) { chosenMode = mode; }
+WindowMode StartWindowMode() { return chosenMode.value_or(CurrentSettings().windowMode); }
+
+WindowSize FirstWindowSize(int32_t desktopWidth, int32_t desktopHeight) {
+    const int32_t byWidth = desktopWidth * 4 / 5 / FrameWidth;
+    const int32_t byHeight = desktopHeight * 4 / 5 / FrameHeight;
+    const int32_t scale = std::max(1, std::min(byWidth, byHeight));
+    return {FrameWidth * scale, FrameHeight * scale};
+}
 
 } // namespace plat
