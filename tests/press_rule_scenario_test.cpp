@@ -66,6 +66,22 @@ TEST(PressScenario, AStalePressDoesNothingOnALaterScreen) {
     }
 }
 
+// A window that goes away in play pauses it until Enter exactly as Tab
+// does (standing still, the plain run loses a life to the enemy meanwhile);
+// gone away at the menu, it leaves the next game alone.
+TEST(PressScenario, TheWindowGoingAwayPausesPlayAsTabDoes) {
+    const Outcome plain = RunScript(NewGame);
+    const Outcome tab = RunScript(NewGame + "at 19500 key down Tab\nat 19550 key up Tab\n");
+    const Outcome away = RunScript(NewGame + "at 19500 focus out\n");
+    ASSERT_GT(tab.lives, plain.lives) << "the pause must keep the enemy from the player";
+    EXPECT_EQ(away.gamestate, tab.gamestate);
+    EXPECT_EQ(away.lives, tab.lives);
+    EXPECT_EQ(away.timeLeft, tab.timeLeft);
+    const Outcome atMenu = RunScript("at 11000 focus out\n" + NewGame);
+    EXPECT_EQ(atMenu.timeLeft, plain.timeLeft);
+    EXPECT_EQ(atMenu.lives, plain.lives);
+}
+
 TEST(PressScenario, AClickInPlayChoosesNothingOnTheMenuAfterTheGameIsOver) {
     const std::string escape = "at 21500 key down Escape\nat 21520 key up Escape\n";
     const Outcome plain = RunScript(NewGame + escape);

@@ -80,7 +80,9 @@ void MovePlayer() {
         lm.playerFacing = 0;
         Step(0, 1);
     }
-    if (KeyHeld(ScanTab)) {
+    // A window that goes away (another window takes the focus, or it is
+    // minimised) pauses play as Tab does: no life is lost to a notification.
+    if (KeyHeld(ScanTab) || WindowWentAway()) {
         presentation.pauseScreen();
     }
     if (Held(lm.leftKey) || Held(lm.rightKey) || Held(lm.upKey) || Held(lm.downKey)) {

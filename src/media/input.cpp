@@ -24,6 +24,7 @@ void ReadMouse() {
 }
 
 bool KeyHeld(uint8_t code) { return (keyState[code] & 0x80) != 0; }
+bool WindowWentAway() { return plat::WindowWentAway(); }
 
 bool LeftButtonDown() { return (mouseState.rgbButtons[0] & 0x80) != 0; }
 

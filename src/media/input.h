@@ -28,6 +28,8 @@ void OpenInput();
 void ReadKeyboard();
 void ReadMouse();
 bool KeyHeld(uint8_t code); // in the last ReadKeyboard
+// True once after the window lost the focus or was minimised.
+bool WindowWentAway();
 bool LeftButtonDown();
 void WaitKeyRelease(uint8_t code);
 void CloseInput();

@@ -28,6 +28,7 @@ public:
     virtual void ReadKeys(uint8_t keys[256]) = 0;
     virtual void ReadMouse(MouseReading& reading) = 0;
     virtual bool AsyncKeyDown(AsyncKey key) = 0;
+    virtual bool WindowWentAway() = 0;
 };
 
 Backend* MakeRealBackend();

@@ -84,6 +84,8 @@ public:
         return input_.AsyncKeyDown(key);
     }
 
+    bool WindowWentAway() override { return input_.TakeWindowAway(); }
+
     void SetKey(uint8_t code, bool down) { input_.KeyChanged(code, down); }
     void MoveMouse(int32_t dx, int32_t dy) { input_.Moved(dx, dy, 0); }
     void SetLeftButton(bool down) { input_.ButtonChanged(0, down); }
@@ -121,6 +123,7 @@ private:
             case ScriptEvent::MouseDown: SetLeftButton(true); break;
             case ScriptEvent::MouseUp: SetLeftButton(false); break;
             case ScriptEvent::Close: RequestClose(); break;
+            case ScriptEvent::FocusOut: input_.WindowWentAway(); break;
             }
         }
     }

@@ -33,6 +33,13 @@ bool ParseLine(const std::string& line, ScriptEvent& event, std::string& why) {
         event.kind = ScriptEvent::Close;
         return true;
     }
+    if (device == "focus") {
+        std::string out;
+        event.kind = ScriptEvent::FocusOut;
+        if ((in >> out) && out == "out") return true;
+        why = "expected 'focus out'";
+        return false;
+    }
     if (!(in >> action)) {
         why = "expected an action";
         return false;

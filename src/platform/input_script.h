@@ -6,6 +6,7 @@
 //   at MS mouse move DX DY
 //   at MS mouse down | at MS mouse up
 //   at MS close
+//   at MS focus out          (the window lost the focus or was minimised)
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 namespace plat {
 
 struct ScriptEvent {
-    enum Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Close } kind;
+    enum Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Close, FocusOut } kind;
     uint32_t atMs = 0;
     uint8_t code = 0; // key events
     int32_t dx = 0, dy = 0;

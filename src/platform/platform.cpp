@@ -153,5 +153,6 @@ void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels) {
 void ReadKeys(uint8_t keys[256]) { Current().ReadKeys(keys); }
 void ReadMouse(MouseReading& reading) { Current().ReadMouse(reading); }
 bool AsyncKeyDown(AsyncKey key) { return Current().AsyncKeyDown(key); }
+bool WindowWentAway() { return Current().WindowWentAway(); }
 
 } // namespace plat

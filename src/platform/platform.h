@@ -118,6 +118,10 @@ enum class AsyncKey { Escape, F2, Enter };
 // The asynchronous state of one of the three keys.
 bool AsyncKeyDown(AsyncKey key);
 
+// True once after the window lost the keyboard's focus or was minimised
+// (play pauses then, as for Tab); forgotten like a tap when no read sees it.
+bool WindowWentAway();
+
 // ---- resources ------------------------------------------------------------
 
 // Reads resource `name` of the given library ("TileSet.dll" is the folder

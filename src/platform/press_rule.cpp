@@ -64,8 +64,17 @@ void PressRule::Moved(int32_t dx, int32_t dy, int32_t dz) {
     dz_ += dz;
 }
 
+void PressRule::WindowWentAway() { Press(windowAway_); }
+
+bool PressRule::TakeWindowAway() {
+    const bool away = windowAway_.pending;
+    windowAway_.pending = false;
+    return away;
+}
+
 void PressRule::FramePresented() {
     ++frames_;
+    windowAway_.pending = windowAway_.pending && !Expired(windowAway_);
     for (Tap& tap : keyTap_) {
         tap.pending = tap.pending && !Expired(tap);
     }

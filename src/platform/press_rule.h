@@ -15,6 +15,8 @@ public:
     void KeyChanged(uint8_t code, bool down);
     void ButtonChanged(int button, bool down);
     void Moved(int32_t dx, int32_t dy, int32_t dz);
+    // The window lost the keyboard's focus or was minimised.
+    void WindowWentAway();
     // The game has presented a frame: old taps are forgotten.
     void FramePresented();
 
@@ -22,6 +24,9 @@ public:
     void ReadKeys(uint8_t keys[256]);
     void ReadMouse(MouseReading& reading);
     bool AsyncKeyDown(AsyncKey key);
+    // True once after the window went away, like a tap of its own: unread
+    // by the second frame after it, it is forgotten.
+    bool TakeWindowAway();
 
 private:
     // A press that went down at frame `frame` and no read has reported yet.
@@ -43,6 +48,7 @@ private:
     bool buttonHeld_[Buttons] = {};
     Tap buttonTap_[Buttons];
     Tap asyncTap_[AsyncKeys];
+    Tap windowAway_;
     int32_t dx_ = 0, dy_ = 0, dz_ = 0;
 };
 

@@ -165,6 +165,11 @@ public:
         return input_.AsyncKeyDown(key);
     }
 
+    bool WindowWentAway() override {
+        PumpEvents();
+        return input_.TakeWindowAway();
+    }
+
 private:
     // SDL falls back to a window nobody can see when no display answers;
     // the game says what is missing instead. A driver asked for by name
@@ -296,6 +301,9 @@ private:
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 windowChanged_ = true;
                 QueueMessage(Message{MessageType::Paint, 0});
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                       event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                input_.WindowWentAway();
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 windowChanged_ = true;
                 RememberWindowSize();
