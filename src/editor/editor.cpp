@@ -58,8 +58,8 @@ void TakeOneMessage() {
 
 void MovePointer() {
     ReadMouse();
-    menu.cursorX = std::clamp(menu.cursorX + mouseState.lX, 10, 790);
-    menu.cursorY = std::clamp(menu.cursorY + mouseState.lY, 10, 590);
+    menu.cursorX = MovedPointer(menu.cursorX, mouseState.lX, mouseState.x, 1, 10, 790);
+    menu.cursorY = MovedPointer(menu.cursorY, mouseState.lY, mouseState.y, 1, 10, 590);
 }
 
 void PickFromPanel(int32_t px, int32_t py) {

@@ -54,7 +54,7 @@ void DrawLevelLabel() {
 void DrawControls() {
     BeginFrame();
     ReadMouse();
-    MovePointer(mouseState.lX, mouseState.lY);
+    MovePointer(1);
     DrawButton(previousArrow);
     DrawButton(nextArrow);
     DrawLevelLabel();
