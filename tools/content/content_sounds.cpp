@@ -26,6 +26,22 @@ std::vector<double> HighPass(const std::vector<double>& in, double rate, double 
     return out;
 }
 
+// The longest run of exact silence in the last 300 ms that is followed by
+// any sound: a tail gated into silence that comes back as a blip.
+double TailGapMs(const std::vector<double>& s, double rate) {
+    const size_t from = s.size() - std::min(s.size(), static_cast<size_t>(0.3 * rate));
+    size_t run = 0, longest = 0;
+    for (size_t i = from; i < s.size(); ++i) {
+        if (s[i] == 0) {
+            ++run;
+            continue;
+        }
+        longest = std::max(longest, run);
+        run = 0;
+    }
+    return 1000.0 * longest / rate;
+}
+
 } // namespace
 
 std::vector<double> WaveLevels(std::span<const uint8_t> data, uint32_t bits) {
@@ -71,5 +87,6 @@ SoundFigures MeasureSound(const std::vector<double>& s, double rate) {
     for (double& v : centred) v -= f.dcOffset, total += v * v;
     for (double v : HighPass(centred, rate, 300)) high += v * v;
     f.above300 = total > 0 ? high / total : 0;
+    f.tailGapMs = TailGapMs(s, rate);
     return f;
 }

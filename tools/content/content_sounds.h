@@ -1,5 +1,7 @@
 // How a sound sits: its offset from silence, its peak and loudness, how much
-// of it lies above 300 Hz, and whether anything flattened it at the ceiling.
+// of it lies above 300 Hz, whether anything flattened it at the ceiling, and
+// whether its tail falls silent and blips back (a fade gated by the sample
+// steps instead of dithered).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@ struct SoundFigures {
     double loudnessDb = -200; // of the part that sounds: the 50 ms windows within 30 dB of the loudest
     double above300 = 0;    // share of the energy (offset removed) above 300 Hz, 0..1
     int32_t atCeiling = 0;  // samples at the peak's own magnitude: many mean a limiter flattened the sound
+    double tailGapMs = 0;   // the longest run of exact silence in the last 300 ms that sound follows
 };
 
 // Samples of a WAVE data chunk, -1..1: 8-bit unsigned or 16-bit signed.

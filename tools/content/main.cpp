@@ -78,14 +78,14 @@ bool PrintSound(const std::string& label, const fs::path& file) {
     }
     const uint32_t bits = bytes[34] | bytes[35] << 8;
     const SoundFigures f = MeasureSound(WaveLevels(wave.data, bits), wave.fileRate);
-    std::printf("%-16s %7.3f %6.3f %7.1f %9.1f %8.0f%% %8d\n", label.c_str(), f.dcOffset, f.peak, f.rmsDb,
-                f.loudnessDb, 100 * f.above300, f.atCeiling);
+    std::printf("%-16s %7.3f %6.3f %7.1f %9.1f %8.0f%% %8d %7.1f\n", label.c_str(), f.dcOffset, f.peak, f.rmsDb,
+                f.loudnessDb, 100 * f.above300, f.atCeiling, f.tailGapMs);
     return true;
 }
 
 bool PrintSounds(const fs::path& game) {
     bool ok = true;
-    std::printf("\nsound            offset   peak  rms dB  sounding  >300 Hz  ceiling\n");
+    std::printf("\nsound            offset   peak  rms dB  sounding  >300 Hz  ceiling  tail gap ms\n");
     for (int id = 0; id < SoundCount; ++id) ok = PrintSound(soundFiles[id], game / soundFiles[id]) && ok;
     for (const fs::path& file : FilesOf(game / "Quarn", ".wav")) ok = PrintSound("Quarn/" + file.stem().string(), file) && ok;
     return ok;

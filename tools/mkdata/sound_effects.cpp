@@ -551,7 +551,7 @@ Samples SynthesiseEffect(SoundId id) {
     }
     s.resize(std::min(s.size(), EffectMaxSamples));
     RemoveOffset(s, R);
-    FadeOut(s, R, 0.01);
+    FadeOut(s, R, 0.03);
     SetLoudness(s, R, loudness, 0.9);
     return s;
 }
