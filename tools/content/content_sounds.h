@@ -18,6 +18,31 @@ struct SoundFigures {
     double tailGapMs = 0;   // the longest run of exact silence in the last 300 ms that sound follows
 };
 
+// A vowel a cry should hold: its first two formants, over a stretch of the
+// cry's voiced frames (fractions 0..1 of them, in time order).
+struct VowelTarget {
+    const char* name;
+    double from, to;
+    double f1, f2;
+};
+
+// Where a cry's resonances lie in a stretch, and how much of its energy
+// lies near the target formants (within 15% of each).
+struct VowelFigures {
+    double f1 = 0, f2 = 0;           // median over the frames of the two lowest resonances, Hz
+    double share1 = 0, share2 = 0;   // share of the energy (100 Hz..5 kHz) near each target, 0..1
+};
+
+// The cries and the vowels they hold.
+struct CryVowels {
+    const char* file;
+    std::vector<VowelTarget> vowels;
+};
+extern const std::vector<CryVowels> cryVowels;
+
 // Samples of a WAVE data chunk, -1..1: 8-bit unsigned or 16-bit signed.
 std::vector<double> WaveLevels(std::span<const uint8_t> data, uint32_t bits);
 SoundFigures MeasureSound(const std::vector<double>& samples, double rate);
+// The resonances are read frame by frame from a linear-prediction envelope
+// of the voice; frames within 20 dB of the loudest count as voiced.
+VowelFigures MeasureVowel(const std::vector<double>& samples, double rate, const VowelTarget& target);

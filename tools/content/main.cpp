@@ -91,6 +91,22 @@ bool PrintSounds(const fs::path& game) {
     return ok;
 }
 
+// The formants of each cry against the vowels it should hold.
+void PrintCries(const fs::path& game) {
+    std::printf("\ncry        vowel  F1 Hz (target, energy near)  F2 Hz (target, energy near)\n");
+    for (const CryVowels& cry : cryVowels) {
+        const std::vector<uint8_t> bytes = ReadFile(game / cry.file);
+        WaveFile wave;
+        if (ParseWaveFile(bytes, wave) != WaveLoad::Loaded) continue;
+        const std::vector<double> samples = WaveLevels(wave.data, 8);
+        for (const VowelTarget& vowel : cry.vowels) {
+            const VowelFigures f = MeasureVowel(samples, wave.fileRate, vowel);
+            std::printf("%-10s %-5s %6.0f (%4.0f, %3.0f%%)          %6.0f (%4.0f, %3.0f%%)\n", cry.file, vowel.name, f.f1,
+                        vowel.f1, 100 * f.share1, f.f2, vowel.f2, 100 * f.share2);
+        }
+    }
+}
+
 bool PrintMusic(const fs::path& game) {
     bool ok = true;
     std::printf("\npiece         bars distinct parts   bpm  seconds  velocity mean narrowest  one-note run  instruments\n");
@@ -121,6 +137,7 @@ int main(int argc, char** argv) {
     const fs::path game = argv[1];
     bool ok = PrintPictures(game);
     ok = PrintSounds(game) && ok;
+    PrintCries(game);
     ok = PrintMusic(game) && ok;
     return ok ? 0 : 1;
 }

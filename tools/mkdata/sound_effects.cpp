@@ -9,6 +9,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "mkdata/sound_voice.h"
+
 namespace {
 
 constexpr double R = EffectRate;
@@ -75,43 +77,6 @@ void AddNoiseHit(Samples& s, double at, double cutoff, double tau, double level,
         const double x = random.Signed() * Strike(t, 0.001, tau);
         s[i] = static_cast<float>(s[i] + level * filter.Process(x, R, cutoff, 0.7).low);
     }
-}
-
-// A voiced cry: glottal pulses at pitch(t) through three formants(t),
-// shaped by level(t), with a little breath and jitter so it sounds alive.
-Samples Voice(double seconds, const std::function<double(double)>& pitch,
-              const std::function<std::array<double, 3>(double)>& formants, const std::function<double(double)>& level,
-              uint32_t seed) {
-    SoundRandom random(seed);
-    Samples s = Silence(seconds);
-    std::array<Resonator, 3> tract;
-    constexpr std::array<double, 3> bandwidths = {90.0, 120.0, 180.0};
-    constexpr std::array<double, 3> gains = {1.0, 0.55, 0.3};
-    Phase glottis;
-    double previous = 0.0;
-    double jitter = 0.0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = TimeOf(i);
-        jitter += 0.002 * (random.Signed() - 20.0 * jitter);
-        const double p = glottis.Advance(pitch(t) * (1.0 + jitter), R);
-        // The pulse of the glottis opening and closing (Rosenberg's shape).
-        double flow = 0.0;
-        if (p < 0.4) flow = 0.5 * (1.0 - std::cos(TwoPi * 0.5 * p / 0.4));
-        else if (p < 0.6) flow = std::cos(TwoPi * 0.25 * (p - 0.4) / 0.2);
-        const double source = (flow - previous) * 6.0 + 0.04 * random.Signed();
-        previous = flow;
-        const std::array<double, 3> f = formants(t);
-        double v = 0.0;
-        for (size_t k = 0; k < 3; ++k) v += gains[k] * tract[k].Process(source, R, f[k], bandwidths[k]);
-        s[i] = static_cast<float>(v * level(t));
-    }
-    return s;
-}
-
-std::array<double, 3> Blend(const std::array<double, 3>& a, const std::array<double, 3>& b, double u) {
-    u = std::clamp(u, 0.0, 1.0);
-    const double smooth = u * u * (3.0 - 2.0 * u);
-    return {a[0] + (b[0] - a[0]) * smooth, a[1] + (b[1] - a[1]) * smooth, a[2] + (b[2] - a[2]) * smooth};
 }
 
 // A feedback echo of `delay` seconds.
@@ -396,31 +361,44 @@ Samples TimeCrunch() {
     return s;
 }
 
-// "Ow!": a short, sharp cry of a grown voice: it jumps up as the pain
-// hits and drops at once, the open "a" closing to a rounded "oo".
+// "Ow!": the cry of a grown man landing hard. A catch of breath, the voice
+// jumps up as the pain hits and drops at once, the open "ah" closing to a
+// rounded "oo", rough with the shock.
 Samples Ow() {
-    Samples s = Voice(
-        0.42,
-        [](double t) { return t < 0.05 ? 170.0 + 2600.0 * t : 300.0 * std::pow(190.0 / 300.0, (t - 0.05) / 0.3); },
-        [](double t) { return Blend({760.0, 1300.0, 2600.0}, {320.0, 700.0, 2250.0}, (t - 0.08) / 0.22); },
-        [](double t) { return Adsr(t, 0.3, 0.012, 0.08, 0.75, 0.1); }, 24);
-    return s;
+    const Formants ah = {760.0, 1300.0, 2550.0, 3450.0}, oo = {470.0, 950.0, 2300.0, 3300.0};
+    VoiceShape shape;
+    shape.pitch = [](double t) { return t < 0.06 ? 250.0 + 2500.0 * t : 400.0 * std::pow(0.6, (t - 0.06) / 0.3); };
+    shape.formants = [&](double t) { return Glide(ah, oo, (t - 0.12) / 0.22); };
+    shape.voicing = [](double t) { return Adsr(t - 0.02, 0.3, 0.02, 0.1, 0.7, 0.12); };
+    shape.breath = [](double t) { return 0.9 * Strike(t, 0.004, 0.035) + 0.06; };
+    shape.roughness = [](double t) { return 0.45 * std::exp(-t / 0.12); };
+    return Voice(0.48, R, shape, 24);
 }
 
-// "Aaah!": a long scream at the top of a high voice, held with a wide,
-// rough vibrato and then carried away down the shaft: it falls in pitch
-// only at the end, and dulls with the distance.
+// "Aaah!": a scream held with all the breath there is, as the player falls
+// down the shaft: a breathy, rasping start, a wavering "ah" at the top of
+// the voice, then it falls in pitch and dulls as it is carried away.
 Samples Aaah() {
-    Phase vibrato, roughness;
-    Samples s = Voice(
-        2.6,
-        [&](double t) {
-            const double fall = t < 1.5 ? 1.0 : std::pow(0.55, (t - 1.5) / 1.1);
-            const double rough = 1.0 + 0.012 * Sine(roughness.Advance(31.0, R));
-            return 620.0 * fall * rough * (1.0 + 0.045 * Sine(vibrato.Advance(6.5, R)));
-        },
-        [](double t) { return Blend({900.0, 1600.0, 2900.0}, {760.0, 1250.0, 2500.0}, (t - 1.5) / 1.1); },
-        [](double t) { return Adsr(t, 2.2, 0.04, 0.3, 0.8, 0.4) * (t < 1.5 ? 1.0 : std::pow(0.4, (t - 1.5) / 1.1)); }, 25);
+    const Formants ah = {720.0, 1200.0, 2600.0, 3400.0};
+    Phase vibrato, unsteady;
+    VoiceShape shape;
+    shape.pitch = [&](double t) {
+        const double swell = 330.0 + 60.0 * std::min(1.0, t / 0.15);
+        const double fall = t < 1.5 ? 1.0 : std::pow(0.6, (t - 1.5) / 1.1);
+        // A scream's waver is a struggle for breath, not a singer's vibrato:
+        // shallow, and neither its rate nor its depth holds still.
+        const double rate = 5.0 + 1.5 * Sine(unsteady.Advance(0.7, R));
+        const double waver = (0.015 + 0.008 * Sine(unsteady.value * 3.0)) * std::min(1.0, t / 0.4) *
+                             Sine(vibrato.Advance(rate, R));
+        return swell * fall * (1.0 + waver);
+    };
+    shape.formants = [&](double) { return ah; };
+    shape.voicing = [](double t) {
+        return Adsr(t - 0.03, 2.2, 0.06, 0.3, 0.85, 0.35) * (t < 1.5 ? 1.0 : std::pow(0.4, (t - 1.5) / 1.1));
+    };
+    shape.breath = [](double t) { return 0.8 * Strike(t, 0.01, 0.06) + 0.3; };
+    shape.roughness = [](double t) { return 0.35 + 0.35 * std::exp(-t / 0.25); };
+    Samples s = Voice(2.6, R, shape, 25);
     Svf distance;
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = TimeOf(i);
