@@ -46,11 +46,16 @@ constexpr double FrameSeconds = 0.03, HopSeconds = 0.01;
 constexpr int PredictorOrder = 12;
 
 // The coefficients a[1..order] of the predictor of a frame (Levinson-Durbin
-// on its autocorrelation); a[0] is 1.
-std::vector<double> Predictor(const std::vector<double>& frame, int order) {
+// on its autocorrelation); a[0] is 1. The autocorrelation is tapered as if
+// the spectrum were smoothed over 100 Hz, so that the predictor follows
+// the formants rather than the single harmonics of a high voice.
+std::vector<double> Predictor(const std::vector<double>& frame, double rate, int order) {
     std::vector<double> r(order + 1, 0.0);
-    for (int lag = 0; lag <= order; ++lag)
+    for (int lag = 0; lag <= order; ++lag) {
         for (size_t i = lag; i < frame.size(); ++i) r[lag] += frame[i] * frame[i - lag];
+        const double spread = 2 * Pi * 100 * lag / rate;
+        r[lag] *= std::exp(-0.5 * spread * spread);
+    }
     std::vector<double> a(order + 1, 0.0);
     a[0] = 1;
     double error = r[0] * (1 + 1e-9);
@@ -142,7 +147,7 @@ VowelFigures MeasureVowel(const std::vector<double>& s, double rate, const Vowel
         // own fall from hiding the second formant.
         std::vector<double> lifted(frame.size());
         for (size_t i = 1; i < frame.size(); ++i) lifted[i] = frame[i] - 0.9 * frame[i - 1];
-        const std::vector<double> peaks = Resonances(Predictor(lifted, PredictorOrder), rate);
+        const std::vector<double> peaks = Resonances(Predictor(lifted, rate, PredictorOrder), rate);
         if (peaks.size() >= 2) f1s.push_back(peaks[0]), f2s.push_back(peaks[1]);
         near1 += BandEnergy(frame, rate, 0.85 * target.f1, 1.15 * target.f1);
         near2 += BandEnergy(frame, rate, 0.85 * target.f2, 1.15 * target.f2);
