@@ -76,7 +76,7 @@ Samples Voice(double seconds, double rate, const VoiceShape& shape, uint32_t see
         }
         const double level = shape.voicing(t);
         // A louder voice closes faster and stays shut longer.
-        const double close = 0.16 - 0.08 * std::min(1.0, level);
+        const double close = 0.16 - 0.1 * std::min(1.0, level);
         const double flow = periodGain * GlottalFlow(phase, 0.45, close);
         // The flow's slope is what radiates from the lips; taken per period,
         // so a high voice is not louder than a low one.
