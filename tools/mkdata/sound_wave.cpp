@@ -46,16 +46,14 @@ std::vector<uint8_t> Encode(const std::vector<uint8_t>& data, uint32_t rate, uin
 } // namespace
 
 std::vector<uint8_t> EncodeWave8(const Samples& samples, uint32_t rate) {
-    // Triangular dither of one step either way: a tail that decays through
-    // the last few steps turns into a soft hiss instead of being gated to
-    // silence and blipping back. It stops for the last 10 ms, by which the
-    // fade has taken the sound below half a step, so the file ends silent.
+    // Triangular dither of one step either way: a tail or a fade that
+    // passes through the last few steps turns into a soft hiss instead of
+    // being gated to silence and blipping back.
     SoundRandom random(8);
-    const size_t ditherEnd = samples.size() - std::min(samples.size(), static_cast<size_t>(rate / 100));
     std::vector<uint8_t> data(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
-        const double dither = i < ditherEnd ? random.Unit() - random.Unit() : 0.0;
         const double v = std::clamp(static_cast<double>(samples[i]), -1.0, 1.0);
+        const double dither = random.Unit() - random.Unit();
         data[i] = static_cast<uint8_t>(std::clamp(128L + std::lround(v * 127.0 + dither), 0L, 255L));
     }
     return Encode(data, rate, 8);
