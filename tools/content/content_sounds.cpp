@@ -78,11 +78,15 @@ std::vector<double> Resonances(const std::vector<double>& a, double rate) {
     const double step = 10;
     for (double f = 0; f < 0.5 * rate; f += step) {
         double re = 0, im = 0;
-        for (size_t k = 0; k < a.size(); ++k) re += a[k] * std::cos(2 * Pi * f * k / rate), im -= a[k] * std::sin(2 * Pi * f * k / rate);
+        for (size_t k = 0; k < a.size(); ++k) {
+            re += a[k] * std::cos(2 * Pi * f * k / rate);
+            im -= a[k] * std::sin(2 * Pi * f * k / rate);
+        }
         envelope.push_back(1 / (re * re + im * im));
     }
     for (size_t i = 1; i + 1 < envelope.size(); ++i)
-        if (envelope[i] > envelope[i - 1] && envelope[i] >= envelope[i + 1] && i * step >= 200) peaks.push_back(i * step);
+        if (envelope[i] > envelope[i - 1] && envelope[i] >= envelope[i + 1] && i * step >= 200)
+            peaks.push_back(i * step);
     return peaks;
 }
 

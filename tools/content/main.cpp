@@ -1,6 +1,7 @@
 // quarn-content GAME_FOLDER: prints the content figures of a built game
 // folder: per band, how far wall, hazards and things stand from the floor;
-// per sound, its offset, peak, loudness and brightness; per piece of music,
+// per sound, its offset, peak, loudness, brightness and how its tail ends;
+// per cry, its formants against its vowels; per piece of music,
 // its material, parts and tempo.
 #include <algorithm>
 #include <cstdio>
@@ -92,19 +93,25 @@ bool PrintSounds(const fs::path& game) {
 }
 
 // The formants of each cry against the vowels it should hold.
-void PrintCries(const fs::path& game) {
+bool PrintCries(const fs::path& game) {
+    bool ok = true;
     std::printf("\ncry        vowel  F1 Hz (target, energy near)  F2 Hz (target, energy near)\n");
     for (const CryVowels& cry : cryVowels) {
         const std::vector<uint8_t> bytes = ReadFile(game / cry.file);
         WaveFile wave;
-        if (ParseWaveFile(bytes, wave) != WaveLoad::Loaded) continue;
-        const std::vector<double> samples = WaveLevels(wave.data, 8);
+        if (ParseWaveFile(bytes, wave) != WaveLoad::Loaded || bytes.size() < 36) {
+            std::printf("%-10s unreadable\n", cry.file);
+            ok = false;
+            continue;
+        }
+        const std::vector<double> samples = WaveLevels(wave.data, bytes[34] | bytes[35] << 8);
         for (const VowelTarget& vowel : cry.vowels) {
             const VowelFigures f = MeasureVowel(samples, wave.fileRate, vowel);
             std::printf("%-10s %-5s %6.0f (%4.0f, %3.0f%%)          %6.0f (%4.0f, %3.0f%%)\n", cry.file, vowel.name, f.f1,
                         vowel.f1, 100 * f.share1, f.f2, vowel.f2, 100 * f.share2);
         }
     }
+    return ok;
 }
 
 bool PrintMusic(const fs::path& game) {
@@ -137,7 +144,7 @@ int main(int argc, char** argv) {
     const fs::path game = argv[1];
     bool ok = PrintPictures(game);
     ok = PrintSounds(game) && ok;
-    PrintCries(game);
+    ok = PrintCries(game) && ok;
     ok = PrintMusic(game) && ok;
     return ok ? 0 : 1;
 }

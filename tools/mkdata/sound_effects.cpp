@@ -152,9 +152,11 @@ void AddChime(Samples& s, double at, double f0, double level, SoundRandom& rando
                                         {2.3, 0.35, 0.08}, {2.65, 0.3, 0.06},  {2.92, 0.22, 0.05},
                                         {3.5, 0.15, 0.035}};
     for (const Partial& m : modes) {
-        AddStrike(s, at, f0 * m.ratio, level * m.level, {Partial{1.0, 0.6, m.tau}, Partial{1.003, 0.4, 0.8 * m.tau}}, 0.0008);
+        AddStrike(s, at, f0 * m.ratio, level * m.level, {Partial{1.0, 0.6, m.tau}, Partial{1.003, 0.4, 0.8 * m.tau}},
+                  0.0008);
     }
-    AddStrike(s, at, f0, 0.5 * level, {Partial{3.9, 0.5, 0.006}, Partial{4.4, 0.4, 0.004}, Partial{2.8, 0.5, 0.008}}, 0.0003);
+    AddStrike(s, at, f0, 0.5 * level, {Partial{3.9, 0.5, 0.006}, Partial{4.4, 0.4, 0.004}, Partial{2.8, 0.5, 0.008}},
+              0.0003);
     AddGrain(s, at, 0.0015, 4300.0, 2000.0, 0.7 * level, random);
 }
 
@@ -374,7 +376,8 @@ Samples TimeCrunch() {
         const double at = 0.2 * k;
         AddGrain(s, at, 0.0015, tick ? 2300.0 : 1650.0, 60.0, tick ? 1.0 : 0.85, random);
         AddGrain(s, at, 0.001, 3800.0, 500.0, 0.3, random);
-        AddStrike(s, at, tick ? 1150.0 : 825.0, 0.3, {Partial{1.0, 1.0, 0.05}, Partial{0.55, 0.8, 0.07}, Partial{1.9, 0.4, 0.03}});
+        AddStrike(s, at, tick ? 1150.0 : 825.0, 0.3,
+                  {Partial{1.0, 1.0, 0.05}, Partial{0.55, 0.8, 0.07}, Partial{1.9, 0.4, 0.03}});
     }
     return s;
 }
