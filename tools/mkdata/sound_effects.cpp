@@ -237,7 +237,8 @@ Samples Door() {
         if (t >= nextSlip && t < swing) {
             const double rate = 120.0 + 70.0 * std::sin(TwoPi * 0.8 * t + 0.6) + 25.0 * std::sin(TwoPi * 2.9 * t);
             nextSlip = t + (1.0 + 0.08 * random.Signed()) / rate;
-            excitation = (0.7 + 0.3 * random.Unit()) * (0.25 + 0.75 * std::sin(TwoPi * 0.5 * t / swing));
+            // The hinge catches at once and lets go just before the stop.
+            excitation = (0.7 + 0.3 * random.Unit()) * std::sqrt(std::sin(TwoPi * 0.5 * t / swing));
         }
         double v = 0.0;
         for (size_t k = 0; k < body.size(); ++k) v += body[k].Process(excitation, R, modes[k], widths[k]) / (1.0 + 0.5 * k);
