@@ -81,7 +81,11 @@ PlayOutcome TestExit() {
 
 // The map is the level, and neither the final level's eruptions nor extra
 // lives belong to a test.
-const FrameHandling testHandling{TestExit, TestDeath, false, false, false};
+const FrameHandling testHandling{.exit = TestExit,
+                                 .death = TestDeath,
+                                 .buildLevelOnEntry = false,
+                                 .ankhExpiryFirst = false,
+                                 .eruptionsAndExtraLives = false};
 
 } // namespace
 

@@ -133,7 +133,11 @@ PlayOutcome LeaveLevel() {
 
 } // namespace
 
-const FrameHandling playHandling{LeaveLevel, CheckDeath, true, true, true};
+const FrameHandling playHandling{.exit = LeaveLevel,
+                                 .death = CheckDeath,
+                                 .buildLevelOnEntry = true,
+                                 .ankhExpiryFirst = true,
+                                 .eruptionsAndExtraLives = true};
 
 PlayOutcome PlayFrameRules(Pacing pacing, const FrameHandling& handling) {
     if (handling.ankhExpiryFirst && lm.ankhActive) {
