@@ -121,6 +121,50 @@ TEST_F(TestPlay, DeathsEndTheTestWithoutLosingALife) {
     }
 }
 
+// The Ankh wears off only after the frame's Ankh test, so one running out as
+// the enemy stands on the player still shields the frame's first check and
+// the one-way teleporter carries the player away; in play it is gone before
+// the check.
+TEST_F(TestPlay, TheAnkhWearsOffLaterThanInPlay) {
+    for (bool testPlay : {false, true}) {
+        SCOPED_TRACE(testPlay ? "test play" : "play");
+        lm = drawn_;
+        if (testPlay) {
+            StartTestPlay();
+            BeginTestPlay();
+        }
+        lm.levelStarted = true;
+        lm.monx = lm.x * CellSize, lm.mony = lm.y * CellSize;
+        lm.xmonx = 100, lm.xmony = 100;
+        lm.ex = lm.x, lm.ey = lm.y;
+        lm.enemyDelay = 1000;
+        lm.ankhActive = true;
+        lm.ankhStart = lm.timeLeft + config.ankhFrames;
+        if (testPlay) {
+            EXPECT_TRUE(TestFrame());
+            EXPECT_EQ(lm.x, 5);
+            EXPECT_FALSE(lm.ankhActive);
+            EndTestPlay();
+        } else {
+            EXPECT_EQ(Frame(), PlayOutcome::LifeLost);
+        }
+    }
+}
+
+// The open exit spares no one in test play: its animation ends the test,
+// and a death condition in the rest of that frame still plays the death.
+TEST_F(TestPlay, TheOpenExitDoesNotSpareADeath) {
+    lm.exitOpen = true;
+    lm.x = lm.outx / CellSize, lm.y = lm.outy / CellSize;
+    StartTestPlay();
+    lm.levelStarted = true;
+    plat::headless::SetKey(ScanF2, true);
+    EXPECT_FALSE(TestFrame());
+    EXPECT_EQ(calls, (std::vector<std::string>{"exit"}));
+    EXPECT_EQ(Plays(SndDie), 1);
+    EXPECT_EQ(game.lives, 2);
+}
+
 TEST_F(TestPlay, EscapeDoesNothingAndTheSliderSetsTheEnemy) {
     editor.speedSetting = 3;
     plat::headless::SetKey(ScanEscape, true);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/state_machine.h"
 #include "assets/config.h"
 #include "assets/images.h"
 #include "game/game_values.h"
@@ -61,7 +60,6 @@ void MenuZoomIn() {
         }
         FinishAnimationFrame();
     }
-    game.gamestate = StateMenuReady;
 }
 
 int32_t MainMenuFrame() {

@@ -29,7 +29,7 @@ extern MenuState menu;
 
 // "Back" over the whole back buffer and the next banner frame; no present.
 void DrawMenuBackground();
-// Plays the menu music and the ten-frame opening of the icons; sets gamestate 2.
+// Plays the menu music and the ten-frame opening of the icons.
 void MenuZoomIn();
 // One frame of the menu; the choice made, or ChoiceNone.
 int32_t MainMenuFrame();

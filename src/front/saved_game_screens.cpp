@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/state_machine.h"
 #include "assets/images.h"
 #include "game/game_values.h"
 #include "game/state_files.h"
@@ -13,8 +12,6 @@
 #include "view/field_renderer.h"
 
 namespace {
-
-constexpr int32_t ExtraLifeEvery = 10000;
 
 // The numeric keypad's 1 to 5.
 constexpr uint8_t keypadSlotKeys[SaveSlots] = {0x4F, 0x50, 0x51, 0x4B, 0x4C};
@@ -57,7 +54,6 @@ void ShowNoSavedGames() {
         Present();
         ReadKeyboard();
     } while (!KeyHeld(ScanReturn));
-    game.gamestate = StateMenuZoomIn;
 }
 
 void ShowSlotsToLoad() {
@@ -91,7 +87,7 @@ int32_t NextLifeAfter(int32_t score) {
 
 } // namespace
 
-void LoadGameScreen() {
+bool LoadGameScreen() {
     playerFiles.saveSlotMask = 0;
     ClearBackBuffer();
     for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
@@ -101,11 +97,11 @@ void LoadGameScreen() {
     }
     if (playerFiles.saveSlotMask == 0) {
         ShowNoSavedGames();
-        return;
+        return false;
     }
     ShowSlotsToLoad();
-    game.gamestate = StateLevelStart;
     game.nextLifeScore = NextLifeAfter(game.score);
+    return true;
 }
 
 void SaveGameScreen() {

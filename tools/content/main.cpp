@@ -1,6 +1,7 @@
 // quarn-content GAME_FOLDER: prints the content figures of a built game
 // folder: per band, how far wall, hazards and things stand from the floor;
-// per sound, its offset, peak, loudness and brightness; per piece of music,
+// per sound, its offset, peak, loudness, brightness and how its tail ends;
+// per cry, its formants against its vowels; per piece of music,
 // its material, parts and tempo.
 #include <algorithm>
 #include <cstdio>
@@ -78,16 +79,38 @@ bool PrintSound(const std::string& label, const fs::path& file) {
     }
     const uint32_t bits = bytes[34] | bytes[35] << 8;
     const SoundFigures f = MeasureSound(WaveLevels(wave.data, bits), wave.fileRate);
-    std::printf("%-16s %7.3f %6.3f %7.1f %9.1f %8.0f%% %8d\n", label.c_str(), f.dcOffset, f.peak, f.rmsDb,
-                f.loudnessDb, 100 * f.above300, f.atCeiling);
+    std::printf("%-16s %7.3f %6.3f %7.1f %9.1f %8.0f%% %8d %7.1f\n", label.c_str(), f.dcOffset, f.peak, f.rmsDb,
+                f.loudnessDb, 100 * f.above300, f.atCeiling, f.tailGapMs);
     return true;
 }
 
 bool PrintSounds(const fs::path& game) {
     bool ok = true;
-    std::printf("\nsound            offset   peak  rms dB  sounding  >300 Hz  ceiling\n");
+    std::printf("\nsound            offset   peak  rms dB  sounding  >300 Hz  ceiling  tail gap ms\n");
     for (int id = 0; id < SoundCount; ++id) ok = PrintSound(soundFiles[id], game / soundFiles[id]) && ok;
     for (const fs::path& file : FilesOf(game / "Quarn", ".wav")) ok = PrintSound("Quarn/" + file.stem().string(), file) && ok;
+    return ok;
+}
+
+// The formants of each cry against the vowels it should hold.
+bool PrintCries(const fs::path& game) {
+    bool ok = true;
+    std::printf("\ncry        vowel  F1 Hz (target, energy near)  F2 Hz (target, energy near)\n");
+    for (const CryVowels& cry : cryVowels) {
+        const std::vector<uint8_t> bytes = ReadFile(game / cry.file);
+        WaveFile wave;
+        if (ParseWaveFile(bytes, wave) != WaveLoad::Loaded || bytes.size() < 36) {
+            std::printf("%-10s unreadable\n", cry.file);
+            ok = false;
+            continue;
+        }
+        const std::vector<double> samples = WaveLevels(wave.data, bytes[34] | bytes[35] << 8);
+        for (const VowelTarget& vowel : cry.vowels) {
+            const VowelFigures f = MeasureVowel(samples, wave.fileRate, vowel);
+            std::printf("%-10s %-5s %6.0f (%4.0f, %3.0f%%)          %6.0f (%4.0f, %3.0f%%)\n", cry.file, vowel.name, f.f1,
+                        vowel.f1, 100 * f.share1, f.f2, vowel.f2, 100 * f.share2);
+        }
+    }
     return ok;
 }
 
@@ -121,6 +144,7 @@ int main(int argc, char** argv) {
     const fs::path game = argv[1];
     bool ok = PrintPictures(game);
     ok = PrintSounds(game) && ok;
+    ok = PrintCries(game) && ok;
     ok = PrintMusic(game) && ok;
     return ok ? 0 : 1;
 }
