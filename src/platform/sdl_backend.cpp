@@ -93,6 +93,11 @@ public:
         presenter_.reset();
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
+        // The window going away as it is destroyed is no player's doing:
+        // play must not pause on its way out.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+        input_.TakeWindowAway();
     }
 
     void PumpEvents() override {
