@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/tile_layout.h"
+#include "media/tile_grid.h"
 
 ImageSurface loadbarImage;
 ImageSurface tileSheets[7];
@@ -35,10 +36,10 @@ constexpr const char* MapEditor = "MapEditor.dll";
 constexpr const char* Animation = "Animation.dll";
 
 // The sizes follow from the rectangles the game copies: tiles and glyphs on
-// the 21-pixel pitch, "end" frames on a 101-pixel pitch, the editor's tool
+// the tile pitch, "end" frames on a 101-pixel pitch, the editor's tool
 // pointer taken with its gutter.
-constexpr int32_t SheetWidth = 21 * tile_layout::SheetColumns, SheetHeight = 21 * tile_layout::SheetRows;
-constexpr int32_t StripWidth = 21 * 7, StripHeight = 21;
+constexpr int32_t SheetWidth = TilePitch * tile_layout::SheetColumns, SheetHeight = TilePitch * tile_layout::SheetRows;
+constexpr int32_t StripWidth = TilePitch * 7, StripHeight = TilePitch;
 constexpr int32_t MessageWidth = 179, MessageHeight = 104;
 
 // Message pictures by id (index = id - 55), in the order they are loaded.
@@ -57,7 +58,7 @@ constexpr std::array<CatalogueEntry, 106> imageCatalogue = {{
     {"Images5", TileSet, &tileSheets[4], SheetWidth, SheetHeight, false},
     {"Images6", TileSet, &tileSheets[5], SheetWidth, SheetHeight, false},
     {"Images7", TileSet, &tileSheets[6], SheetWidth, SheetHeight, false},
-    {"Letters", Program, &lettersImage, 21 * 5, 21 * 24, false},
+    {"Letters", Program, &lettersImage, TilePitch * 5, TilePitch * 24, false},
     {"SBar", Program, &sbarImage, 350, 600, true},
     {"Help1", Help, &helpPages[0], 800, 600, true},
     {"Help2", Help, &helpPages[1], 800, 600, false},
@@ -108,8 +109,8 @@ constexpr std::array<CatalogueEntry, 106> imageCatalogue = {{
     {"SelectSel", Program, &selectSelImage, 64, 35, false},
     {"ToMenu", Program, &toMenuImage, 95, 33, false},
     {"ToMenuSel", Program, &toMenuSelImage, 95, 33, false},
-    {"Warpin", Program, &warpinImage, 21 * 28, 21, false},
-    {"Run", Program, &runImage, 21 * 4, 21 * 2, false},
+    {"Warpin", Program, &warpinImage, TilePitch * 28, TilePitch, false},
+    {"Run", Program, &runImage, TilePitch * 4, TilePitch * 2, false},
     {"Book1", Program, &bookImages[0], 400, 200, false},
     {"Book2", Program, &bookImages[1], 400, 200, false},
     {"Book3", Program, &bookImages[2], 400, 200, false},
@@ -123,9 +124,9 @@ constexpr std::array<CatalogueEntry, 106> imageCatalogue = {{
     {"diag4", Program, &diagImages[3], 800, 200, false},
     {"diag5", Program, &diagImages[4], 800, 200, false},
     {"petc", Program, &petcImage, 200, 20, false},
-    {"mapedit", MapEditor, &mapeditImage, 21 * 4, 21 * 9, false},
+    {"mapedit", MapEditor, &mapeditImage, TilePitch * 4, TilePitch * 9, false},
     {"editback", MapEditor, &editbackImage, 100, 200, false},
-    {"slider", MapEditor, &sliderImage, 233, 21, false},
+    {"slider", MapEditor, &sliderImage, 233, TilePitch, false},
     {"clear", MapEditor, &clearImage, 100, 40, false},
     {"savemap", MapEditor, &savemapImage, 213, 137, false},
     {"loadmap", MapEditor, &loadmapImage, 400, 400, false},
