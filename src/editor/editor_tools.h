@@ -78,8 +78,8 @@ struct ToolEntry {
     EditorTool tool;
     const char* name; // as the help page calls it
     ToolAction action;
-    TilePair icon;                   // the field tile the palette shows, or DrawnIcon
-    int32_t terrain;                 // what Paint, Arrow and OneOfKind lay
+    TilePair icon;                          // the field tile the palette shows, or DrawnIcon
+    int32_t terrain;                        // what Paint, Arrow and OneOfKind lay
     int32_t LevelModel::*x, LevelModel::*y; // what Actor, Object, ObjectOnFloor and Gate move
 };
 

@@ -14,20 +14,20 @@
 
 #include "level/level_model.h"
 
-#define LEVEL_PLACEMENTS(PIXELS, CELLS, PIXEL_PAIR)                                                                \
-    PIXELS(keyx, keyy)                                                                                             \
-    PIXELS(doorx, doory)                                                                                           \
-    PIXELS(keyx2, keyy2)                                                                                           \
-    PIXELS(door2x, door2y)                                                                                         \
-    PIXEL_PAIR(telex, teley)                                                                                       \
-    PIXELS(monx, mony)                                                                                             \
-    PIXELS(xmonx, xmony)                                                                                           \
-    PIXELS(mushx, mushy)                                                                                           \
-    CELLS(x, y)                                                                                                    \
-    CELLS(ex, ey)                                                                                                  \
-    PIXELS(gemx, gemy)                                                                                             \
-    PIXELS(outx, outy)                                                                                             \
-    PIXELS(gatex, gatey)                                                                                           \
+#define LEVEL_PLACEMENTS(PIXELS, CELLS, PIXEL_PAIR)                                                                    \
+    PIXELS(keyx, keyy)                                                                                                 \
+    PIXELS(doorx, doory)                                                                                               \
+    PIXELS(keyx2, keyy2)                                                                                               \
+    PIXELS(door2x, door2y)                                                                                             \
+    PIXEL_PAIR(telex, teley)                                                                                           \
+    PIXELS(monx, mony)                                                                                                 \
+    PIXELS(xmonx, xmony)                                                                                               \
+    PIXELS(mushx, mushy)                                                                                               \
+    CELLS(x, y)                                                                                                        \
+    CELLS(ex, ey)                                                                                                      \
+    PIXELS(gemx, gemy)                                                                                                 \
+    PIXELS(outx, outy)                                                                                                 \
+    PIXELS(gatex, gatey)                                                                                               \
     PIXELS(buttonx, buttony)
 
 struct MapPlacement {
@@ -49,7 +49,7 @@ constexpr int32_t MovablePlacementCount = 12;
 // The names the export writes and level entries assign, x then y per object.
 #define LEVEL_PLACEMENT_NAMES(px, py) #px, #py,
 #define LEVEL_PLACEMENT_PAIR_NAMES(px, py) #px "[0]", #py "[0]", #px "[1]", #py "[1]",
-constexpr std::array<const char*, MapPlacementCount * 2> mapPlacementNames = {
+constexpr std::array<const char*, MapPlacementCount* 2> mapPlacementNames = {
     LEVEL_PLACEMENTS(LEVEL_PLACEMENT_NAMES, LEVEL_PLACEMENT_NAMES, LEVEL_PLACEMENT_PAIR_NAMES)};
 #undef LEVEL_PLACEMENT_NAMES
 #undef LEVEL_PLACEMENT_PAIR_NAMES
