@@ -17,7 +17,7 @@ struct EditorState {
     int32_t speedSetting = 2; // 0..3, kept for the whole run
     int32_t teleportersPlaced = 0;
     bool testPlay = false;
-    int32_t mapSlotMask = 0;
+    uint32_t mapSlotMask = 0; // bit n - 1 set when map n was found
 };
 
 extern EditorState editor;
