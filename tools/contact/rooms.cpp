@@ -23,8 +23,7 @@ namespace {
 constexpr int32_t Factor = 3;
 constexpr int32_t RoomColumns = 16, RoomRows = 10;
 
-const char* const SheetNames[] = {"Images", "Images2", "Images3", "Images4", "Images5", "Images6", "Images7"};
-static_assert(std::size(SheetNames) == std::size(bandTileSources));
+static_assert(std::size(TileSheetNames) == std::size(bandTileSources));
 
 // Every terrain, item and object once, with the player and the enemy,
 // inside a 16 x 10 wall.
@@ -50,7 +49,7 @@ void BuildRoom() {
 }
 
 bool WriteSample(int32_t band, const std::filesystem::path& gameFolder, const std::filesystem::path& outFolder) {
-    const char* name = SheetNames[band];
+    const char* name = TileSheetNames[band];
     ImageSurface& sheet = tileSheets[band];
     if (!LoadPicture(gameFolder / "TileSet" / (std::string(name) + ".bmp"), sheet.surface)) {
         std::fprintf(stderr, "quarn-contact: cannot read TileSet/%s.bmp\n", name);
@@ -79,7 +78,7 @@ bool WriteRoomContacts(const std::filesystem::path& gameFolder, const std::files
     tile_layout::ApplyTilePairs(config);
     game = GameValues{};
     bool ok = true;
-    for (int32_t band = 0; band < static_cast<int32_t>(std::size(SheetNames)); ++band) {
+    for (int32_t band = 0; band < static_cast<int32_t>(std::size(TileSheetNames)); ++band) {
         ok = WriteSample(band, gameFolder, outFolder) && ok;
     }
     return ok;
