@@ -17,10 +17,8 @@ namespace {
 constexpr int32_t ExportChoice = 0;
 constexpr int32_t NoChoice = -1;
 
-void ShowPanel(const ImageSurface& image, int32_t x, int32_t y, int32_t w, int32_t h) {
-    BeginFrame();
-    DrawImage(x, y, image, Rect{0, 0, w, h}, false);
-    EndFrame();
+void ShowPanel(const ImageSurface& panel) {
+    DrawSavePanel(panel);
     Present();
 }
 
@@ -33,14 +31,9 @@ int32_t SaveChoice() {
 
 void ChooseMapToLoad() {
     for (bool read = false; !read;) {
-        if (!warpMusic.IsPlaying()) warpMusic.Play();
-        BeginFrame();
+        KeepWarpMusicPlaying();
         ClearBackBuffer();
-        DrawImage(200, 100, loadmapImage, Rect{0, 0, 400, 400}, false);
-        DrawSlotDigits(editor.mapSlotMask);
-        EndFrame();
-        Present();
-        ReadKeyboard();
+        ShowSlotList(loadmapImage, editor.mapSlotMask);
         for (int32_t slot = 1; slot <= MapSlots; ++slot) {
             // A file that vanished since the probe is a choice that reads nothing.
             if (SlotKeyHeld(slot) && SlotInMask(editor.mapSlotMask, slot)) {
@@ -55,13 +48,13 @@ void ChooseMapToLoad() {
 
 void SaveMapScreen() {
     warpMusic.Play();
-    ShowPanel(saveGameImage, 294, 232, 213, 137);
+    ShowPanel(saveGameImage);
     int32_t choice = NoChoice;
     while (choice == NoChoice) {
-        ShowPanel(savemapImage, 294, 232, 213, 137);
+        ShowPanel(savemapImage);
         ReadKeyboard();
         choice = SaveChoice();
-        if (!warpMusic.IsPlaying()) warpMusic.Play();
+        KeepWarpMusicPlaying();
     }
     if (choice == ExportChoice) {
         WriteMapExport();

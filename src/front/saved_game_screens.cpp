@@ -19,18 +19,6 @@ constexpr int32_t ExtraLifeEvery = 10000;
 
 static_assert(SaveSlots == SlotCount, "the saved games fill the slot screen");
 
-void KeepWarpMusicPlaying() {
-    if (!warpMusic.IsPlaying()) {
-        warpMusic.Play();
-    }
-}
-
-void DrawSavePanel() {
-    BeginFrame();
-    DrawImage(294, 232, saveGameImage, Rect{0, 0, 213, 137}, false);
-    EndFrame();
-}
-
 void ShowNoSavedGames() {
     ShowUntilReturn(loadGameErrorImage);
     game.gamestate = StateMenuZoomIn;
@@ -39,12 +27,7 @@ void ShowNoSavedGames() {
 void ShowSlotsToLoad() {
     for (bool loaded = false; !loaded;) {
         KeepWarpMusicPlaying();
-        BeginFrame();
-        DrawImage(200, 100, loadGameImage, Rect{0, 0, 400, 400}, false);
-        DrawSlotDigits(playerFiles.saveSlotMask);
-        EndFrame();
-        Present();
-        ReadKeyboard();
+        ShowSlotList(loadGameImage, playerFiles.saveSlotMask);
         // Every chosen slot is read in turn, so the highest one's values stay.
         for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
             if (SlotInMask(playerFiles.saveSlotMask, slot) && SlotKeyHeld(slot) && ReadSavedGame(slot)) {
@@ -79,12 +62,12 @@ void SaveGameScreen() {
     StopResourceSound();
     levelMusic->Stop();
     warpMusic.Play();
-    DrawSavePanel();
+    DrawSavePanel(saveGameImage);
     Present();
     int32_t slot = 0;
     while (slot == 0) {
         DrawPlayFieldStill();
-        DrawSavePanel();
+        DrawSavePanel(saveGameImage);
         Present();
         ReadKeyboard();
         slot = HighestSlotHeld();

@@ -2,6 +2,7 @@
 
 #include "assets/images.h"
 #include "media/input.h"
+#include "media/sound.h"
 
 namespace {
 
@@ -30,21 +31,34 @@ uint32_t ProbeSlots(bool (*exists)(int32_t slot)) {
     return mask;
 }
 
-void DrawSlotDigits(uint32_t mask) {
+void KeepWarpMusicPlaying() {
+    if (!warpMusic.IsPlaying()) {
+        warpMusic.Play();
+    }
+}
+
+void DrawSavePanel(const ImageSurface& panel) {
+    BeginFrame();
+    DrawImage(294, 232, panel, Rect{0, 0, 213, 137}, false);
+    EndFrame();
+}
+
+void ShowSlotList(const ImageSurface& list, uint32_t mask) {
+    BeginFrame();
+    DrawImage(200, 100, list, Rect{0, 0, 400, 400}, false);
     for (int32_t slot = 1; slot <= SlotCount; ++slot) {
         if (SlotInMask(mask, slot)) {
             DrawImage(260 + 40 * slot, 300, digitImages[slot - 1], Rect{0, 0, 32, 32}, false);
         }
     }
+    EndFrame();
+    Present();
+    ReadKeyboard();
 }
 
 void ShowUntilReturn(const ImageSurface& picture) {
     do {
         ClearBackBuffer();
-        BeginFrame();
-        DrawImage(200, 100, picture, Rect{0, 0, 400, 400}, false);
-        EndFrame();
-        Present();
-        ReadKeyboard();
+        ShowSlotList(picture, 0);
     } while (!KeyHeld(ScanReturn));
 }
