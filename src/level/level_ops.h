@@ -15,11 +15,11 @@
 namespace level_script {
 
 // Plain assignments: placements in pixels (999 for absent), actors in cells.
-#define LEVEL_SCRIPT_NAME(px, py)                                                                                 \
-    inline int32_t& px = lm.px;                                                                                    \
+#define LEVEL_SCRIPT_NAME(px, py)                                                                                      \
+    inline int32_t& px = lm.px;                                                                                        \
     inline int32_t& py = lm.py;
-#define LEVEL_SCRIPT_PAIR(px, py)                                                                                 \
-    inline int32_t(&px)[2] = lm.px;                                                                                \
+#define LEVEL_SCRIPT_PAIR(px, py)                                                                                      \
+    inline int32_t(&px)[2] = lm.px;                                                                                    \
     inline int32_t(&py)[2] = lm.py;
 LEVEL_PLACEMENTS(LEVEL_SCRIPT_NAME, LEVEL_SCRIPT_NAME, LEVEL_SCRIPT_PAIR)
 #undef LEVEL_SCRIPT_NAME
