@@ -42,7 +42,7 @@ TEST(EditorToolTable, TheIconSheetShowsEachToolsTile) {
     ASSERT_EQ(icons.width, TilePitch * ToolColumns + 1);
     ASSERT_EQ(icons.height, TilePitch * ToolRows + 1);
     int32_t drawn = 0;
-    for (const ToolEntry& t : tools) {
+    for (const ToolEntry& t : editorTools) {
         const int32_t col = t.tool % ToolColumns, row = t.tool / ToolColumns;
         if (t.icon == DrawnIcon) {
             // A drawn icon is a picture of its own, no blank cell.
@@ -62,7 +62,7 @@ class PlacedTools : public view_fixture::ViewTest {};
 // the wrong object or the wrong icon fails here.
 TEST_F(PlacedTools, WhatAToolPlacesIsDrawnWithItsIcon) {
     constexpr int32_t cx = 5, cy = 6;
-    for (const ToolEntry& t : tools) {
+    for (const ToolEntry& t : editorTools) {
         if (t.icon == DrawnIcon || !ActsOnCell(t.tool)) continue;
         EditorSetup();
         ApplyTool(t.tool, cx, cy);

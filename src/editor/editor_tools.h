@@ -103,7 +103,7 @@ constexpr ToolEntry Special(EditorTool t, const char* name, A action, TilePair i
 // every tile sheet.
 constexpr TilePair PlayerIcon{0, 0}, EnemyIcon{0, 1}, ExitIcon{0, 5};
 
-constexpr std::array<ToolEntry, ToolCount> tools = {{
+constexpr std::array<ToolEntry, ToolCount> editorTools = {{
     Moves(ToolPlayer, "Player start", A::Actor, PlayerIcon, &M::x, &M::y),
     Moves(ToolEnemy, "Enemy start", A::Actor, EnemyIcon, &M::ex, &M::ey),
     Moves(ToolGem, "Gem", A::Object, gemTile, &M::gemx, &M::gemy),
@@ -144,7 +144,7 @@ constexpr std::array<ToolEntry, ToolCount> tools = {{
 
 constexpr bool InPaletteOrder() {
     for (int32_t i = 0; i < ToolCount; ++i) {
-        if (tools[i].tool != i) return false;
+        if (editorTools[i].tool != i) return false;
     }
     return true;
 }
@@ -152,9 +152,9 @@ static_assert(InPaletteOrder(), "each tool's row stands at its code");
 
 } // namespace tool_table
 
-using tool_table::tools;
+using tool_table::editorTools;
 
 // The tools up to the eraser act on the cell they are used on.
 inline bool ActsOnCell(int32_t tool) {
-    return tool >= 0 && tool < ToolCount && tools[tool].action < ToolAction::ClearMap;
+    return tool >= 0 && tool < ToolCount && editorTools[tool].action < ToolAction::ClearMap;
 }

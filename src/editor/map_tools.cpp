@@ -73,7 +73,7 @@ void Erase(int32_t cx, int32_t cy) {
 
 void ApplyTool(int32_t tool, int32_t cx, int32_t cy) {
     if (!ActsOnCell(tool)) return;
-    const ToolEntry& t = tools[tool];
+    const ToolEntry& t = editorTools[tool];
     switch (t.action) {
     case ToolAction::Actor: lm.*t.x = cx, lm.*t.y = cy; return;
     case ToolAction::Object: Place(lm.*t.x, lm.*t.y, cx, cy); return;

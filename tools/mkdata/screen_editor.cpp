@@ -93,7 +93,7 @@ Canvas RandomCoin(const FieldArt& field) {
 // entry names, or a drawing of our own for the tools that lay no one tile.
 Canvas ToolSheet(const FieldArt& field) {
     Canvas sheet(TilePitch * ToolColumns + 1, TilePitch * ToolRows + 1, 0);
-    for (const ToolEntry& t : tools) {
+    for (const ToolEntry& t : editorTools) {
         Canvas icon;
         switch (t.tool) {
         case ToolRandomCoin: icon = RandomCoin(field); break;
