@@ -87,22 +87,26 @@ Canvas RandomCoin(const FieldArt& field) {
     return c;
 }
 
+// The icons of the tools that lay no one field tile; blank for any other.
+Canvas DrawnToolIcon(EditorTool tool, const FieldArt& field) {
+    switch (tool) {
+    case ToolRandomCoin: return RandomCoin(field);
+    case ToolEraser: return Eraser();
+    case ToolClearMap: return Button(20, 20, SheetSymbol, 0xFFFFFF, Rgb(200, 210, 240));
+    case ToolTestPlay: return Button(20, 20, PlaySymbol, Rgb(170, 255, 150), Rgb(40, 190, 60));
+    case ToolLeave: return Button(20, 20, LeaveSymbol, Rgb(255, 200, 180), Rgb(230, 70, 50));
+    default: return Canvas(20, 20, 0);
+    }
+}
+
 } // namespace
 
-// Each tool's icon at its place in the palette: the field tile the tool's
-// entry names, or a drawing of our own for the tools that lay no one tile.
+// Each tool's icon at its place in the palette: the field tile its entry
+// names, or a drawing of our own.
 Canvas ToolSheet(const FieldArt& field) {
     Canvas sheet(TilePitch * ToolColumns + 1, TilePitch * ToolRows + 1, 0);
     for (const ToolEntry& t : editorTools) {
-        Canvas icon;
-        switch (t.tool) {
-        case ToolRandomCoin: icon = RandomCoin(field); break;
-        case ToolEraser: icon = Eraser(); break;
-        case ToolClearMap: icon = Button(20, 20, SheetSymbol, 0xFFFFFF, Rgb(200, 210, 240)); break;
-        case ToolTestPlay: icon = Button(20, 20, PlaySymbol, Rgb(170, 255, 150), Rgb(40, 190, 60)); break;
-        case ToolLeave: icon = Button(20, 20, LeaveSymbol, Rgb(255, 200, 180), Rgb(230, 70, 50)); break;
-        default: icon = field.Tile(t.icon); break;
-        }
+        const Canvas icon = t.icon == DrawnIcon ? DrawnToolIcon(t.tool, field) : field.Tile(t.icon);
         sheet.Paste(icon, TilePitch * (t.tool % ToolColumns) + 1, TilePitch * (t.tool / ToolColumns) + 1);
     }
     return sheet;
