@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "editor/map_placements.h"
+#include "level/level_placements.h"
 #include "level/level_model.h"
 #include "platform/player_files.h"
 

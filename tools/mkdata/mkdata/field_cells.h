@@ -8,9 +8,10 @@
 
 #include "mkdata/canvas.h"
 #include "mkdata/field_sprite.h"
+#include "media/tile_grid.h"
 
 constexpr int32_t CellSide = 20;
-constexpr int32_t CellPitch = 21;
+constexpr int32_t CellPitch = TilePitch;
 // The dark rim around cut-out figures.
 constexpr uint32_t FigureRim = Rgb(26, 20, 30);
 
