@@ -33,11 +33,14 @@ double CommonestRhythmShare(const plat::MidiScore& song, uint8_t channel, int32_
 
 struct Copy {
     double share = 0;
+    double together = 0; // how much of `follower` sounds with `leader`'s same pitch classes at once
     uint64_t delay = 0;
 };
 
 // How much of `follower` is `leader` a fixed delay (up to two bars) later,
-// pitch class for pitch class.
+// pitch class for pitch class. Parts that keep to one chord's notes in a
+// steady rhythm match at many delays, and at once as well: a copy is a
+// part that matches later far better than at once.
 Copy CopyOf(const plat::MidiScore& song, uint8_t leader, uint8_t follower, uint64_t barTicks) {
     const uint64_t grain = std::max<uint64_t>(song.division / 48, 1);
     std::map<uint64_t, std::set<int>> leaderAt; // place in grains -> pitch classes struck there
@@ -56,7 +59,13 @@ Copy CopyOf(const plat::MidiScore& song, uint8_t leader, uint8_t follower, uint6
     const auto best = std::max_element(delays.begin(), delays.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     if (best == delays.end()) return {};
-    return {static_cast<double>(best->second) / followed.size(), best->first * grain};
+    int32_t together = 0;
+    for (const auto& [at, pitchClass] : followed) {
+        const auto it = leaderAt.find(at);
+        together += it != leaderAt.end() && it->second.count(pitchClass) ? 1 : 0;
+    }
+    const double count = static_cast<double>(followed.size());
+    return {best->second / count, together / count, best->first * grain};
 }
 
 } // namespace
@@ -143,7 +152,7 @@ PieceFigures MeasurePiece(const plat::MidiScore& song) {
         for (const auto& [leader, unused] : pitchesByBar) {
             if (leader == channel) continue;
             const Copy copy = CopyOf(song, static_cast<uint8_t>(leader), static_cast<uint8_t>(channel), barTicks);
-            if (copy.share >= 0.5 && copy.share > mostCopied) {
+            if (copy.share >= 0.5 && copy.share >= copy.together + 0.25 && copy.share > mostCopied) {
                 mostCopied = copy.share;
                 f.copyChannel = channel;
                 f.copiedChannel = leader;
