@@ -8,7 +8,10 @@
 // effects and the program's own WAVE sounds at full volume, through the
 // mixer's gain) and what the two peaks add up to.
 //
-//   music_level GAME_DIR
+// With a second folder, each piece's recording is kept there as
+// NAME.raw (16-bit stereo at 44100), for sox to show or play.
+//
+//   music_level GAME_DIR [RECORDINGS_DIR]
 #include <unistd.h>
 
 #include <algorithm>
@@ -92,8 +95,8 @@ std::vector<int16_t> Record(const std::filesystem::path& midi, const std::filesy
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: music_level GAME_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: music_level GAME_DIR [RECORDINGS_DIR]\n");
         return 2;
     }
     const std::filesystem::path dir = std::filesystem::absolute(argv[1]);
@@ -111,7 +114,13 @@ int main(int argc, char** argv) {
     double loudestMusic = 0, loudestRms = -INFINITY, softestRms = INFINITY;
     std::printf("%-14s %8s %10s %10s %14s %8s\n", "music", "seconds", "RMS dBFS", "peak dBFS", "over knee /s", "clipped");
     for (const auto& midi : midis) {
-        const Level level = Measure(Record(midi, raw), 44100);
+        const std::vector<int16_t> recording = Record(midi, raw);
+        if (argc == 3) {
+            std::ofstream kept(std::filesystem::path(argv[2]) / midi.filename().replace_extension(".raw"), std::ios::binary);
+            kept.write(reinterpret_cast<const char*>(recording.data()),
+                       static_cast<std::streamsize>(recording.size() * sizeof(int16_t)));
+        }
+        const Level level = Measure(recording, 44100);
         loudestMusic = std::max(loudestMusic, level.peak);
         loudestRms = std::max(loudestRms, Decibels(level.rms));
         softestRms = std::min(softestRms, Decibels(level.rms));
