@@ -149,11 +149,14 @@ private:
             score_.program[channel] = first & 0x7F;
             return;
         }
+        if (kind != 0x80 && kind != 0x90) {
+            return;
+        }
         std::vector<size_t>& open = sounding_[channel * 128 + (first & 0x7F)];
         if (kind == 0x90 && second > 0) {
             open.push_back(score_.notes.size());
             score_.notes.push_back({tick, 0, channel, static_cast<uint8_t>(first & 0x7F), static_cast<uint8_t>(second & 0x7F)});
-        } else if ((kind == 0x80 || kind == 0x90) && !open.empty()) {
+        } else if (!open.empty()) {
             // The oldest note of that pitch ends first.
             MidiNote& note = score_.notes[open.front()];
             note.length = tick - note.tick;

@@ -29,7 +29,7 @@ struct MidiScore {
     int hanging = 0;                  // notes still sounding when their track ends
     std::vector<MidiNote> notes;
     std::array<uint8_t, 16> program{}; // the last program change of each channel
-    bool meterSeen = false;
+    bool meterSeen = false;           // a time signature was read
 };
 
 // False where ReadMidiLength is false.
