@@ -2,11 +2,14 @@
 // MIDI reader: the band pieces play three minutes before they repeat, their
 // accompaniment changes its rhythm, no part echoes another, their dynamics
 // rise and fall and each loop closes on a bar line; no two pieces open
-// alike or share their instruments. The measures themselves are checked on
-// a small score made as the game's are.
+// alike or share their instruments; played through the game's synthesiser
+// they stand within 3 dB of each other and seldom reach the soft ceiling.
+// The measures themselves are checked on a small score made as the game's
+// are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +19,7 @@
 #include "content_music.h"
 #include "mkdata/config_file.h"
 #include "platform/audio_midi.h"
+#include "platform/music_synth.h"
 
 namespace {
 
@@ -160,6 +164,37 @@ TEST(ContentMusic, NoTwoPiecesOpenAlikeOrShareTheirSound) {
     }
     EXPECT_GE(notCommonTime, 2);
     EXPECT_GE(highestLead - lowestLead, 12.0); // the leads do not all sing in one register
+}
+
+TEST(ContentMusic, PiecesPlayWithinThreeDecibelsOfEachOtherAndSeldomReachTheCeiling) {
+    constexpr uint32_t Rate = 44100;
+    constexpr size_t Block = 4096;
+    plat::MusicSynth synth;
+    if (!synth.Open(Rate)) GTEST_SKIP() << "no TimGM6mb soundfont on this machine";
+    double loudest = -INFINITY, softest = INFINITY;
+    std::vector<int16_t> block(2 * Block);
+    for (const Piece& p : ShippedPieces()) {
+        SCOPED_TRACE(p.name);
+        const int music = synth.Load(ReadFile(fs::path(QUARN_GAME_DIR) / p.name));
+        synth.Play(music);
+        double squares = 0;
+        size_t samples = 0, overKnee = 0;
+        while (synth.Playing(music) && samples < 2 * Rate * 600) {
+            synth.Render(block.data(), Block);
+            for (int16_t s : block) {
+                squares += static_cast<double>(s) * s;
+                overKnee += std::abs(s) > plat::MusicKnee * 32768 ? 1 : 0;
+            }
+            samples += block.size();
+        }
+        const double seconds = static_cast<double>(samples) / 2 / Rate;
+        const double decibels = 10 * std::log10(squares / static_cast<double>(samples) / (32768.0 * 32768.0));
+        EXPECT_LE(overKnee / seconds, 5.0);
+        EXPECT_GT(decibels, -32.0); // heard clearly over the effects' mix
+        loudest = std::max(loudest, decibels);
+        softest = std::min(softest, decibels);
+    }
+    EXPECT_LE(loudest - softest, 3.0);
 }
 
 } // namespace
