@@ -116,18 +116,24 @@ bool PrintCries(const fs::path& game) {
 
 bool PrintMusic(const fs::path& game) {
     bool ok = true;
-    std::printf("\npiece         bars distinct parts   bpm  seconds  velocity mean narrowest  one-note run  instruments\n");
+    std::printf("\npiece         seconds meter   bpm parts bars distinct  commonest accompaniment  delayed copy   "
+                "dynamics  lead register  instruments\n");
     for (const fs::path& file : FilesOf(game, ".mid")) {
         const std::string name = file.filename().string();
-        const MidiSong song = ReadMidiSong(ReadFile(file));
-        if (!song.valid) {
+        plat::MidiScore song;
+        if (!plat::ReadMidiScore(ReadFile(file), song)) {
             std::printf("%-12s unreadable\n", name.c_str());
             ok = false;
             continue;
         }
         const PieceFigures f = MeasurePiece(song);
-        std::printf("%-12s %5d %8d %5d %5.0f %8.1f  %3d-%-3d %5.1f %9d %13d     ", name.c_str(), f.bars, f.distinctBars,
-                    f.parts, f.bpm, f.seconds, f.softest, f.loudest, f.meanVelocity, f.narrowestPart, f.longestOneNoteRun);
+        char copy[64] = "none";
+        if (f.copyChannel >= 0)
+            std::snprintf(copy, sizeof copy, "%d of %d +%.2fq", f.copyChannel + 1, f.copiedChannel + 1, f.copyDelayQuarters);
+        std::printf("%-12s %8.1f %3d/%-2d %4.0f %5d %4d %8d  %5.0f%% of bars (part %2d)  %-13s %5.1f  %3d-%-3d ~%5.1f ",
+                    name.c_str(), f.seconds, f.beatsPerBar, f.beatUnit, f.bpm, f.parts, f.bars, f.distinctBars,
+                    100 * f.commonestRhythmShare, f.commonestRhythmChannel + 1, copy, f.dynamicSwing, f.leadLowest,
+                    f.leadHighest, f.leadMeanPitch);
         for (int32_t p : f.programs) std::printf(" %d", p);
         std::printf("\n");
     }
