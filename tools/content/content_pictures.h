@@ -7,10 +7,18 @@
 
 #include "media/surface.h"
 
+enum class CellKind {
+    Hazard,      // what harms or hinders the player
+    Collectable, // a thing the player picks up
+    Fixture,     // a pad, button or portal the player steps on
+    Door,        // doors, the vault and the gate: what bars the way
+};
+
 struct CellFigure {
     std::string name;
-    bool hazard = false; // a hazard rather than a thing to take or use
+    CellKind kind = CellKind::Collectable;
     double fromFloor = 0; // mean difference of its pixels, laid on the floor
+    double coverage = 0;  // share of the cell its own drawing covers, 0..1
 };
 
 struct BandFigures {
@@ -22,6 +30,19 @@ struct BandFigures {
     // Mean brightness step across an edge where wall meets floor: the
     // outermost ring of the wall's pixels against the floor's.
     double wallFloorEdge = 0;
+    // How much one direction rules the lava's texture, laid four by four:
+    // the coherence of its structure tensor, 0 (no direction) to 1 (stripes).
+    double lavaCoherence = 0;
+    // Between the hues of the wall's and the lava's mean colours, degrees.
+    double wallLavaHue = 0;
+    // The most a fixture's outline overlaps a collectable's (intersection
+    // over union of the pixels each covers), and which two they are.
+    double worstOverlap = 0;
+    std::string overlapFixture, overlapCollectable;
+    // Mean-luminance contrast of each figure against the floor, the weakest
+    // of its four facings: 1 is none, 21 black on white.
+    double playerContrast = 0;
+    double enemyContrast = 0;
     std::vector<CellFigure> cells;
 };
 

@@ -84,19 +84,22 @@ void PaintExitPortal(const Pen& pen, double phase) {
 }
 
 void PaintDoor(const Pen& pen, double phase) {
-    pen.Box(0, 0, 20, 20, 0, Solid(Rgb(60, 36, 20)));
+    // Pale oak planks in a black iron frame: light and dark enough together
+    // to stand out on any band's ground.
+    pen.Box(0, 0, 20, 20, 0, Solid(Rgb(22, 16, 12)));
     for (int32_t k = 0; k < 4; ++k) {
-        double x = 1.2 + k * 4.45;
-        pen.Box(x, 1.2, 4.0, 17.6, 0.6, Linear(x, 0, Rgb(190, 124, 64), x + 4, 0, Rgb(140, 84, 40)));
-        pen.Stroke(x + 1.5, 3, x + 1.3, 7, 0.4, Solid(Rgb(120, 72, 34)));
-        pen.Stroke(x + 2.6, 11, x + 2.8, 16, 0.4, Solid(Rgb(120, 72, 34)));
+        double x = 1.6 + k * 4.3;
+        pen.Box(x, 1.6, 3.7, 16.8, 0.5, Linear(x, 0, Rgb(240, 196, 124), x + 3.7, 0, Rgb(196, 138, 72)));
+        pen.Stroke(x + 1.4, 3, x + 1.2, 7, 0.5, Solid(Rgb(150, 96, 46)));
+        pen.Stroke(x + 2.4, 11, x + 2.6, 16, 0.5, Solid(Rgb(150, 96, 46)));
     }
-    for (double by : {3.5, 14.5}) {
-        pen.Box(0.6, by, 18.8, 2.2, 0.4, Linear(0, by, Rgb(120, 124, 134), 0, by + 2.2, Iron));
-        for (double rx : {2.5, 10.0, 17.5}) pen.Disc(rx, by + 1.1, 0.6, Solid(Rgb(200, 204, 214)));
+    for (double by : {3.5, 14.3}) {
+        pen.Box(0.6, by, 18.8, 2.4, 0.4, Solid(Rgb(28, 28, 34)));
+        for (double rx : {2.5, 10.0, 17.5}) pen.Disc(rx, by + 1.2, 0.7, Solid(Rgb(200, 204, 214)));
     }
     Paint plate = Glint(Linear(12, 7, Rgb(255, 236, 140), 16, 13, Rgb(180, 120, 20)), phase);
-    pen.Box(12.4, 7.2, 4.2, 5.8, 1.0, plate);
+    pen.Box(12.2, 7.0, 4.6, 6.2, 1.0, Solid(Rgb(22, 16, 12)));
+    pen.Box(12.6, 7.4, 3.8, 5.4, 0.8, plate);
     // Light from beyond the door glows and fades in the keyhole.
     const uint32_t hole = Mix(Rgb(30, 20, 10), Rgb(255, 190, 80), 0.5 - 0.5 * std::cos(2 * Pi * phase));
     pen.Disc(14.5, 9.3, 0.9, Solid(hole));
@@ -121,13 +124,20 @@ void PaintSteelDoor(const Pen& pen, double phase) {
 }
 
 void PaintGate(const Pen& pen) {
-    const Paint bar = Linear(0, 0, Rgb(150, 156, 170), 2, 0, Iron);
-    pen.Box(0, 0.4, 20, 2.4, 0.4, Linear(0, 0, Rgb(140, 146, 160), 0, 3, Iron));
-    for (double x : {1.2, 6.0, 10.8, 15.6}) {
-        pen.Box(x, 1.0, 2.6, 15.6, 0.6, [=](double px, double) { return Mix(Rgb(170, 176, 190), Iron, (px - x) / 2.6); });
-        pen.Polygon({{x, 16.4}, {x + 2.6, 16.4}, {x + 1.3, 19.4}}, bar);
+    // Bright bars before a dark passage, under a striped warning beam.
+    pen.Box(0.6, 2.4, 18.8, 16.6, 0.6, Solid(Rgb(16, 16, 22)));
+    const Paint bar = Linear(0, 0, Rgb(236, 240, 250), 2, 0, Rgb(120, 126, 142));
+    for (double x : {1.4, 6.2, 11.0, 15.8}) {
+        pen.Box(x - 0.5, 2.0, 3.6, 15.0, 0.8, Solid(Rgb(10, 10, 14)));
+        pen.Box(x, 2.0, 2.6, 14.6, 0.6, [=](double px, double) { return Mix(Rgb(236, 240, 250), Rgb(110, 116, 132), (px - x) / 2.6); });
+        pen.Polygon({{x - 0.3, 16.2}, {x + 2.9, 16.2}, {x + 1.3, 19.6}}, Solid(Rgb(10, 10, 14)));
+        pen.Polygon({{x, 16.4}, {x + 2.6, 16.4}, {x + 1.3, 19.0}}, bar);
     }
-    for (double y : {6.0, 11.6}) pen.Box(0.2, y, 19.6, 1.8, 0.4, Linear(0, y, Rgb(150, 156, 170), 0, y + 1.8, Iron));
+    for (double y : {7.0, 12.0}) pen.Box(0.4, y, 19.2, 1.6, 0.4, Linear(0, y, Rgb(210, 216, 228), 0, y + 1.6, Rgb(90, 96, 110)));
+    pen.Box(0, 0, 20, 3.2, 0.6, Solid(Rgb(10, 10, 14)));
+    pen.Box(0.5, 0.4, 19, 2.4, 0.4, [](double px, double py) {
+        return static_cast<int32_t>((px + py) / 2.4) % 2 == 0 ? Rgb(250, 204, 40) : Rgb(30, 28, 24);
+    });
 }
 
 void PaintVault(const Pen& pen, double phase) {
