@@ -6,11 +6,11 @@
 // 75-99, "Images3" 100-124, "Images4" 125-150 and "Images7" the volcano of
 // the last level; the looks follow that journey downward and inward.
 const Band bands[BandCount] = {
-    {"Images", BandLook::Meadow, 11, Rgb(68, 122, 46), Rgb(42, 86, 30), Rgb(30, 60, 22), Rgb(200, 206, 218),
+    {"Images", BandLook::Meadow, 11, Rgb(54, 104, 38), Rgb(32, 70, 22), Rgb(22, 48, 16), Rgb(200, 206, 218),
      Rgb(150, 156, 172), Rgb(78, 82, 96), Rgb(246, 214, 84), Rgb(150, 110, 24), Rgb(150, 78, 196), Rgb(72, 30, 104)},
     {"Images2", BandLook::Caverns, 23, Rgb(104, 80, 60), Rgb(70, 54, 42), Rgb(48, 36, 28), Rgb(196, 184, 222),
      Rgb(152, 140, 182), Rgb(104, 94, 130), Rgb(104, 226, 236), Rgb(24, 110, 126), Rgb(204, 60, 52), Rgb(96, 18, 22)},
-    {"Images3", BandLook::Temple, 37, Rgb(238, 214, 160), Rgb(214, 186, 130), Rgb(160, 124, 76),
+    {"Images3", BandLook::Temple, 37, Rgb(244, 224, 176), Rgb(226, 202, 150), Rgb(170, 136, 88),
      Rgb(96, 160, 128), Rgb(58, 116, 90), Rgb(22, 60, 46), Rgb(40, 178, 164), Rgb(16, 92, 86), Rgb(60, 150, 236),
      Rgb(20, 60, 120)},
     {"Images4", BandLook::Void, 41, Rgb(40, 30, 60), Rgb(22, 16, 36), Rgb(96, 56, 148), Rgb(178, 140, 226),
@@ -21,5 +21,5 @@ const Band bands[BandCount] = {
      Rgb(150, 206, 236), Rgb(88, 156, 206), Rgb(40, 94, 150), Rgb(40, 110, 220), Rgb(16, 50, 120),
      Rgb(255, 140, 0), Rgb(130, 60, 0)},
     {"Images7", BandLook::Volcano, 79, Rgb(136, 84, 56), Rgb(100, 58, 38), Rgb(54, 30, 22), Rgb(36, 38, 50),
-     Rgb(22, 23, 30), Rgb(6, 6, 10), Rgb(255, 150, 40), Rgb(170, 50, 10), Rgb(40, 40, 40), Rgb(10, 10, 10)},
+     Rgb(22, 23, 30), Rgb(6, 6, 10), Rgb(255, 150, 40), Rgb(170, 50, 10), Rgb(190, 186, 200), Rgb(70, 64, 84)},
 };

@@ -32,7 +32,7 @@ void GrassFloor(Canvas& c, int32_t x, int32_t y, const Band& b) {
             double t = TileTexture(b.seed, i, j, Cell);
             uint32_t p = Mix(b.floorDark, b.floorLight, t);
             double blade = Hash01(b.seed + 1, i, j);
-            if (blade < 0.10) p = Mix(p, Rgb(170, 214, 110), 0.45);
+            if (blade < 0.10) p = Mix(p, Rgb(130, 186, 80), 0.4);
             else if (blade > 0.92) p = Mix(p, b.grout, 0.6);
             c.Put(x + i, y + j, p);
         }
