@@ -27,16 +27,19 @@ void Swirl(const Pen& pen, int32_t arms, double turn, double outer, uint32_t inn
     }
 }
 
+// A square plate set into the floor: a dark joint all round, the face lit
+// from below right as a sunken thing is, and a round well in it.
 void Pad(const Pen& pen, uint32_t stone, uint32_t well) {
-    pen.Disc(10, 10, 9.2, Linear(2, 2, Mix(stone, Rgb(255, 255, 255), 0.3), 18, 18, Shade(stone, 0.55)));
-    pen.Disc(10, 10, 7.4, Radial(10, 10, 7.4, well, Shade(well, 0.45)));
+    pen.Box(0.2, 0.2, 19.6, 19.6, 2.4, Solid(Rgb(14, 12, 14)));
+    pen.Box(1.4, 1.4, 17.2, 17.2, 1.6, Linear(2, 2, Shade(stone, 0.6), 18, 18, Mix(stone, Rgb(255, 255, 255), 0.35)));
+    pen.Disc(10, 10, 7.6, Solid(Shade(stone, 0.4)));
+    pen.Disc(10, 10, 7.0, Radial(10, 10, 7.0, well, Shade(well, 0.45)));
 }
 
 } // namespace
 
 void PaintButton(const Pen& pen) {
-    pen.Disc(10, 10.6, 8.6, Linear(3, 4, Rgb(226, 230, 238), 17, 18, Rgb(96, 100, 112)));
-    pen.Disc(10, 10.6, 6.6, Solid(Rgb(50, 40, 44)));
+    Pad(pen, Rgb(150, 154, 166), Rgb(60, 50, 54));
     pen.Disc(10, 10.2, 5.6, Linear(6, 6, Rgb(250, 90, 80), 14, 14, Rgb(150, 16, 20)));
     pen.Ellipse(8.6, 8.4, 2.2, 1.3, -0.5, Solid(Rgb(255, 190, 180)));
 }
@@ -44,13 +47,13 @@ void PaintButton(const Pen& pen) {
 void PaintTeleporter(const Pen& pen, double phase) {
     Pad(pen, Rgb(120, 110, 160), Rgb(60, 20, 110));
     // Three arms: a third of a turn per loop looks like a steady spin.
-    Swirl(pen, 3, 2 * Pi / 3 * phase, 7.0, Rgb(255, 230, 255), Rgb(180, 80, 255));
+    Swirl(pen, 3, 2 * Pi / 3 * phase, 6.6, Rgb(255, 230, 255), Rgb(180, 80, 255));
     pen.Disc(10, 10, 2.0, Radial(10, 10, 2.2, Rgb(255, 255, 255), Rgb(220, 160, 255)));
 }
 
 void PaintOneWayEntry(const Pen& pen, double phase) {
     Pad(pen, Rgb(110, 150, 110), Rgb(10, 80, 40));
-    Swirl(pen, 4, Pi / 2 * phase, 7.0, Rgb(230, 255, 200), Rgb(60, 220, 90));
+    Swirl(pen, 4, Pi / 2 * phase, 6.6, Rgb(230, 255, 200), Rgb(60, 220, 90));
     pen.Disc(10, 10, 1.6, Solid(Rgb(10, 40, 20)));
 }
 
@@ -59,26 +62,28 @@ void PaintOneWayExit(const Pen& pen, double phase) {
     pen.Disc(10, 10, 2.4, Radial(10, 10, 2.6, Rgb(255, 250, 210), Rgb(255, 150, 40)));
     // Ripples born at the centre spread to the rim.
     for (int32_t k = 0; k < 2; ++k) {
-        double life = std::fmod(phase + k * 0.5, 1.0), r = 2.6 + life * 4.6;
+        double life = std::fmod(phase + k * 0.5, 1.0), r = 2.6 + life * 3.8;
         uint32_t colour = Mix(Rgb(255, 230, 150), Rgb(200, 80, 20), life);
         pen.Annulus(10, 10, r + 0.55, r - 0.55, Solid(colour));
     }
 }
 
 void PaintExitPortal(const Pen& pen, double phase) {
-    pen.Disc(10, 10, 9.6, Linear(1, 1, Rgb(250, 230, 170), 19, 19, Rgb(150, 110, 40)));
-    pen.Disc(10, 10, 8.0, Radial(10, 10, 8, Rgb(255, 255, 240), Rgb(255, 170, 40)));
+    Pad(pen, Rgb(220, 180, 90), Rgb(255, 170, 40));
+    pen.Disc(10, 10, 7.0, Radial(10, 10, 7.0, Rgb(255, 255, 240), Rgb(255, 170, 40)));
     // Six rays: a sixth of a turn per loop.
     for (int32_t k = 0; k < 6; ++k) {
         double a = 2 * Pi * (k + phase) / 6;
         pen.Polygon({{10 + 1.5 * std::cos(a - 0.5), 10 + 1.5 * std::sin(a - 0.5)},
-                     {10 + 7.8 * std::cos(a - 0.12), 10 + 7.8 * std::sin(a - 0.12)},
-                     {10 + 7.8 * std::cos(a + 0.12), 10 + 7.8 * std::sin(a + 0.12)}},
+                     {10 + 6.8 * std::cos(a - 0.14), 10 + 6.8 * std::sin(a - 0.14)},
+                     {10 + 6.8 * std::cos(a + 0.14), 10 + 6.8 * std::sin(a + 0.14)}},
                     Solid(Rgb(255, 252, 220)));
     }
-    for (int32_t k = 0; k < 8; ++k) {
-        double a = 2 * Pi * (k / 8.0 - phase / 8);
-        pen.Disc(10 + 8.8 * std::cos(a), 10 + 8.8 * std::sin(a), 0.7, Solid(Rgb(255, 255, 230)));
+    // Lights run round the plate's four corners.
+    for (int32_t k = 0; k < 4; ++k) {
+        const double lit = 0.5 + 0.5 * std::cos(2 * Pi * (phase - k / 4.0));
+        const double cx = k == 0 || k == 3 ? 2.9 : 17.1, cy = k < 2 ? 2.9 : 17.1;
+        pen.Disc(cx, cy, 0.9, Solid(Mix(Rgb(150, 100, 30), Rgb(255, 255, 230), lit)));
     }
     pen.Disc(10, 10, 2.4 + 0.6 * std::sin(2 * Pi * phase), Solid(Rgb(255, 255, 255)));
 }

@@ -37,14 +37,14 @@ private:
         const bool paleGround = (Grey(band_.floorDark) & 255) > 150;
         PutCell(sheet_, col, 1, HaloCutOut(paint, paleGround ? Rgb(40, 34, 46) : ActorHalo));
     }
-    // A thing to pick up, on its plate.
+    // A thing to pick up, cut out.
     void Item(TilePair at, const std::function<void(const Pen&, double)>& paint) {
-        Figure(at, [&](const Pen& pen) { OnPlate(paint)(pen, 0); });
+        Figure(at, [&](const Pen& pen) { Collectable(paint)(pen, 0); });
     }
-    // A thing to pick up lying on this band's ground, on its plate: a whole, solid cell.
+    // A thing to pick up lying on this band's ground: a whole, solid cell.
     void OnFloor(TilePair at, const std::function<void(const Pen&, double)>& paint) {
         PaintFloor(sheet_, CellOrigin(at.col), CellOrigin(at.row), band_);
-        PutCell(sheet_, at.col, at.row, CutOut([&](const Pen& pen) { OnPlate(paint)(pen, 0); }));
+        PutCell(sheet_, at.col, at.row, CutOut([&](const Pen& pen) { Collectable(paint)(pen, 0); }));
     }
     template <typename Paint, typename... Args>
     void Ground(TilePair at, Paint paint, Args... args) {
