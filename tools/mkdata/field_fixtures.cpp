@@ -30,7 +30,7 @@ void Swirl(const Pen& pen, int32_t arms, double turn, double outer, uint32_t inn
 // A square plate set into the floor: a dark joint all round, the face lit
 // from below right as a sunken thing is, and a round well in it.
 void Pad(const Pen& pen, uint32_t stone, uint32_t well) {
-    pen.Box(0.2, 0.2, 19.6, 19.6, 2.4, Solid(Rgb(14, 12, 14)));
+    pen.Box(0.2, 0.2, 19.6, 19.6, 3.2, Solid(Rgb(14, 12, 14)));
     pen.Box(1.4, 1.4, 17.2, 17.2, 1.6, Linear(2, 2, Shade(stone, 0.6), 18, 18, Mix(stone, Rgb(255, 255, 255), 0.35)));
     pen.Disc(10, 10, 7.6, Solid(Shade(stone, 0.4)));
     pen.Disc(10, 10, 7.0, Radial(10, 10, 7.0, well, Shade(well, 0.45)));

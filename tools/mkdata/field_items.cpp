@@ -101,8 +101,8 @@ void PaintCoin(const Pen& pen, Coin coin) {
     double r;
     switch (coin) {
     case Coin::Gold: light = GoldLight, mid = Gold, dark = GoldDark, r = 6.0; break;
-    case Coin::Silver: light = Rgb(250, 252, 255), mid = Rgb(190, 198, 210), dark = Rgb(110, 118, 134), r = 5.8; break;
-    default: light = Rgb(255, 214, 180), mid = Rgb(236, 128, 76), dark = Rgb(110, 40, 20), r = 5.8; break;
+    case Coin::Silver: light = Rgb(250, 252, 255), mid = Rgb(190, 198, 210), dark = Rgb(110, 118, 134), r = 6.0; break;
+    default: light = Rgb(255, 214, 180), mid = Rgb(236, 128, 76), dark = Rgb(110, 40, 20), r = 6.0; break;
     }
     pen.Disc(10, 10, r, Linear(4, 4, mid, 16, 16, dark));
     pen.Disc(9.7, 9.7, r - 1.3, Radial(7.5, 7.5, r * 1.6, light, mid));
