@@ -6,6 +6,7 @@
 // enemy's colours. The measures themselves are checked on small sheets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -166,6 +167,40 @@ TEST(ContentPictures, EveryBandSeparatesWallFloorHazardsAndThings) {
         EXPECT_LE(f.worstOverlap, 0.6) << f.overlapFixture << " and " << f.overlapCollectable;
         EXPECT_GE(f.playerContrast, 2.0);
         EXPECT_GE(f.enemyContrast, 2.0);
+    }
+}
+
+TEST(ContentPictures, EmblemMeasureSeesCornersAndOnePixelLines) {
+    Surface s;
+    s.Allocate(16, 16);
+    for (uint32_t& p : s.pixels) p = 0x303030;
+    EmblemFigures f = MeasureEmblem(s);
+    EXPECT_EQ(f.thinPixels, 0);
+    EXPECT_EQ(f.shownOutside, 4 * 12) << "twelve pixels of each corner lie outside the circle";
+    for (int32_t y = 2; y < 14; ++y) s.Row(y)[4] = 0xF0F0F0;        // a one-pixel line: twelve pixels
+    for (int32_t y = 2; y < 14; ++y) s.Row(y)[9] = s.Row(y)[10] = 0xF0F0F0; // a two-pixel line: none
+    f = MeasureEmblem(s);
+    EXPECT_EQ(f.thinPixels, 12);
+}
+
+// Pure black outside the disc and nowhere inside it, no stroke thinner
+// than two pixels: what stays whole when the emblem spins at 424 pixels.
+TEST(ContentPictures, SpinningEmblemsAreBoldDiscsOnTransparentBlack) {
+    for (const char* name : {"Logo", "Death"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(fs::path(QUARN_GAME_DIR) / "Quarn" / (std::string(name) + ".bmp"), std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Surface texture;
+        ASSERT_TRUE(DecodeBitmap(bytes.data(), bytes.size(), texture));
+        const EmblemFigures f = MeasureEmblem(texture);
+        EXPECT_EQ(f.shownOutside, 0);
+        EXPECT_EQ(f.thinPixels, 0);
+        int32_t holes = 0;
+        for (int32_t y = 0; y < texture.height; ++y)
+            for (int32_t x = 0; x < texture.width; ++x)
+                holes += std::hypot(x + 0.5 - texture.width / 2.0, y + 0.5 - texture.height / 2.0) < texture.width / 2.0 - 4 &&
+                         texture.Row(y)[x] == 0;
+        EXPECT_EQ(holes, 0) << "transparent pixels inside the disc";
     }
 }
 

@@ -212,3 +212,19 @@ double EnemyDifference(const Surface& a, const Surface& b) {
         }
     return shown ? sum / shown : 0;
 }
+
+EmblemFigures MeasureEmblem(const Surface& texture) {
+    EmblemFigures f;
+    const double cx = texture.width / 2.0, cy = texture.height / 2.0, r = std::min(cx, cy);
+    auto at = [&](int32_t x, int32_t y) { return Brightness(texture.Row(y)[x]); };
+    for (int32_t y = 0; y < texture.height; ++y)
+        for (int32_t x = 0; x < texture.width; ++x) {
+            if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) > r) f.shownOutside += texture.Row(y)[x] != 0;
+            const double p = at(x, y);
+            auto ridge = [p](double a, double b) { return (p - a > 48 && p - b > 48) || (a - p > 48 && b - p > 48); };
+            const bool across = x > 0 && x + 1 < texture.width && ridge(at(x - 1, y), at(x + 1, y));
+            const bool down = y > 0 && y + 1 < texture.height && ridge(at(x, y - 1), at(x, y + 1));
+            f.thinPixels += across || down;
+        }
+    return f;
+}

@@ -52,3 +52,14 @@ BandFigures MeasureBand(const Surface& sheet);
 // How differently two sheets colour the enemy facing the viewer: the mean
 // difference of its pixels (the figure has the same shape in every band).
 double EnemyDifference(const Surface& a, const Surface& b);
+
+// A spinning emblem ("Logo", "Death"): a disc on transparent black, seen
+// point-sampled at more than three times its size.
+struct EmblemFigures {
+    int32_t shownOutside = 0; // pixels outside the inscribed circle that are not transparent
+    // Pixels that stand out from both neighbours on one axis, by more than
+    // 48 of brightness the same way: one-pixel lines, which break up when
+    // the texture is enlarged.
+    int32_t thinPixels = 0;
+};
+EmblemFigures MeasureEmblem(const Surface& texture);

@@ -95,6 +95,18 @@ bool PrintPictures(const fs::path& game) {
                     f.wallLavaHue, smallest->name.c_str(), 100 * smallest->coverage, pair.c_str(), f.worstOverlap,
                     f.playerContrast, f.enemyContrast);
     }
+    std::printf("\nemblem    shown outside the disc  one-pixel lines\n");
+    for (const char* name : {"Logo", "Death"}) {
+        const std::vector<uint8_t> bytes = ReadFile(game / "Quarn" / (std::string(name) + ".bmp"));
+        Surface texture;
+        if (!DecodeBitmap(bytes.data(), bytes.size(), texture)) {
+            std::printf("%-9s unreadable\n", name);
+            ok = false;
+            continue;
+        }
+        const EmblemFigures f = MeasureEmblem(texture);
+        std::printf("%-9s %22d %16d\n", name, f.shownOutside, f.thinPixels);
+    }
     return ok;
 }
 
