@@ -167,7 +167,26 @@ TEST(ContentPictures, EveryBandSeparatesWallFloorHazardsAndThings) {
         EXPECT_LE(f.worstOverlap, 0.6) << f.overlapFixture << " and " << f.overlapCollectable;
         EXPECT_GE(f.playerContrast, 2.0);
         EXPECT_GE(f.enemyContrast, 2.0);
+        EXPECT_LE(f.actorOverlap, 0.6) << "the enemy's outline is too like the player's";
     }
+}
+
+// The strip is what the field shows while it plays, in every band.
+TEST(ContentPictures, TheLavaStripHasNoDirectionAndStandsOffEveryFloor) {
+    std::vector<Surface> sheets;
+    for (const char* name : Sheets) sheets.push_back(LoadSheet(name));
+    std::ifstream in(fs::path(QUARN_GAME_DIR) / "Animation" / "lava.bmp", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Surface strip;
+    ASSERT_TRUE(DecodeBitmap(bytes.data(), bytes.size(), strip));
+    const LavaStripFigures f = MeasureLavaStrip(strip, sheets);
+    EXPECT_GT(f.worstCoherence, 0.0);
+    EXPECT_LT(f.worstCoherence, 0.2);
+    EXPECT_GE(f.leastFromFloor, 30.0);
+
+    Surface narrow;
+    narrow.Allocate(100, 21);
+    EXPECT_EQ(MeasureLavaStrip(narrow, sheets).leastFromFloor, 0.0);
 }
 
 TEST(ContentPictures, EmblemMeasureSeesCornersAndOnePixelLines) {

@@ -69,33 +69,41 @@ double Luminance(uint32_t p) {
     return 0.2126 * linear(Channel(p, 2)) + 0.7152 * linear(Channel(p, 1)) + 0.0722 * linear(Channel(p, 0));
 }
 
-// The cell's pixel as the field shows it on this floor: transparent pixels show the floor.
-uint32_t OnFloor(const Surface& s, TilePair cell, int32_t x, int32_t y) {
-    const uint32_t p = Pixel(s, cell, x, y);
-    return p == 0 ? Pixel(s, floorTile, x, y) : p;
+// The cell's pixel as the field shows it on the floor of `sheet`:
+// transparent pixels show the floor.
+uint32_t OnFloor(const Surface& pictures, TilePair cell, const Surface& sheet, int32_t x, int32_t y) {
+    const uint32_t p = Pixel(pictures, cell, x, y);
+    return p == 0 ? Pixel(sheet, floorTile, x, y) : p;
+}
+
+uint32_t OnFloor(const Surface& s, TilePair cell, int32_t x, int32_t y) { return OnFloor(s, cell, s, x, y); }
+
+double FromFloor(const Surface& pictures, TilePair cell, const Surface& sheet) {
+    double sum = 0;
+    for (int32_t y = 0; y < Side; ++y)
+        for (int32_t x = 0; x < Side; ++x) sum += PixelDifference(OnFloor(pictures, cell, sheet, x, y), Pixel(sheet, floorTile, x, y));
+    return sum / (Side * Side);
 }
 
 bool OwnDrawing(const Surface& s, TilePair cell, int32_t x, int32_t y) {
     return PixelDifference(OnFloor(s, cell, x, y), Pixel(s, floorTile, x, y)) > Drawn;
 }
 
+bool Shown(const Surface& s, TilePair cell, int32_t x, int32_t y) { return Pixel(s, cell, x, y) != 0; }
+
 CellFigure Figure(const Surface& s, const Named& n) {
-    CellFigure f{n.name, n.kind, 0, 0};
+    CellFigure f{n.name, n.kind, FromFloor(s, n.at, s), 0};
     for (int32_t y = 0; y < Side; ++y)
-        for (int32_t x = 0; x < Side; ++x) {
-            f.fromFloor += PixelDifference(OnFloor(s, n.at, x, y), Pixel(s, floorTile, x, y));
-            f.coverage += OwnDrawing(s, n.at, x, y);
-        }
-    f.fromFloor /= Side * Side;
+        for (int32_t x = 0; x < Side; ++x) f.coverage += OwnDrawing(s, n.at, x, y);
     f.coverage /= Side * Side;
     return f;
 }
 
-double Overlap(const Surface& s, TilePair a, TilePair b) {
+double Overlap(const Surface& s, TilePair a, TilePair b, bool (*covers)(const Surface&, TilePair, int32_t, int32_t)) {
     int32_t both = 0, either = 0;
     for (int32_t y = 0; y < Side; ++y)
         for (int32_t x = 0; x < Side; ++x) {
-            const bool inA = OwnDrawing(s, a, x, y), inB = OwnDrawing(s, b, x, y);
+            const bool inA = covers(s, a, x, y), inB = covers(s, b, x, y);
             both += inA && inB;
             either += inA || inB;
         }
@@ -187,14 +195,30 @@ BandFigures MeasureBand(const Surface& sheet) {
     for (const Named& fixture : Measured)
         for (const Named& thing : Measured) {
             if (fixture.kind != CellKind::Fixture || thing.kind != CellKind::Collectable) continue;
-            const double overlap = Overlap(sheet, fixture.at, thing.at);
+            const double overlap = Overlap(sheet, fixture.at, thing.at, OwnDrawing);
             if (overlap < f.worstOverlap) continue;
             f.worstOverlap = overlap;
             f.overlapFixture = fixture.name;
             f.overlapCollectable = thing.name;
         }
+    for (int32_t facing = 0; facing < 4; ++facing)
+        f.actorOverlap = std::max(f.actorOverlap, Overlap(sheet, {facing, 0}, {facing, 1}, Shown));
     f.playerContrast = FigureContrast(sheet, 0);
     f.enemyContrast = FigureContrast(sheet, 1);
+    return f;
+}
+
+LavaStripFigures MeasureLavaStrip(const Surface& strip, const std::vector<Surface>& sheets) {
+    LavaStripFigures f;
+    constexpr int32_t Frames = 7;
+    if (strip.width < 21 * Frames + 1 || strip.height < 21 + 1) return f;
+    f.leastFromFloor = 255;
+    for (int32_t frame = 0; frame < Frames; ++frame) {
+        const TilePair cell{frame, 0};
+        f.worstCoherence = std::max(f.worstCoherence, Coherence(strip, cell));
+        for (const Surface& sheet : sheets)
+            if (Fits(sheet)) f.leastFromFloor = std::min(f.leastFromFloor, FromFloor(strip, cell, sheet));
+    }
     return f;
 }
 

@@ -43,12 +43,22 @@ struct BandFigures {
     // of its four facings: 1 is none, 21 black on white.
     double playerContrast = 0;
     double enemyContrast = 0;
+    // How much the enemy's outline overlaps the player's, facing the same
+    // way (intersection over union of their shown pixels), the most of four.
+    double actorOverlap = 0;
     std::vector<CellFigure> cells;
 };
 
 // The figures of one tile sheet as the game folder holds it; all zero (and
 // no cells) when the sheet is smaller than the tile layout.
 BandFigures MeasureBand(const Surface& sheet);
+// The lava the field shows while it plays: the seven frames of its strip,
+// the same in every band.
+struct LavaStripFigures {
+    double worstCoherence = 0; // of its frames, each laid four by four
+    double leastFromFloor = 0; // the weakest frame on the weakest band's floor
+};
+LavaStripFigures MeasureLavaStrip(const Surface& strip, const std::vector<Surface>& sheets);
 // How differently two sheets colour the enemy facing the viewer: the mean
 // difference of its pixels (the figure has the same shape in every band).
 double EnemyDifference(const Surface& a, const Surface& b);

@@ -85,15 +85,31 @@ bool PrintPictures(const fs::path& game) {
         std::printf("\n");
     }
     std::printf("\nband      lava coherence  wall-lava hue  smallest item     cover  "
-                "worst overlap                 contrast player enemy\n");
+                "worst overlap                 contrast player enemy  outlines\n");
     for (size_t b = 0; b < figures.size(); ++b) {
         const BandFigures& f = figures[b];
         const CellFigure* smallest = Smallest(f);
         if (!smallest) continue;
         const std::string pair = f.overlapFixture + " / " + f.overlapCollectable;
-        std::printf("%-9s %14.3f %13.0f   %-16s %5.0f%%  %-26s %4.2f  %14.2f %5.2f\n", Sheets[b], f.lavaCoherence,
-                    f.wallLavaHue, smallest->name.c_str(), 100 * smallest->coverage, pair.c_str(), f.worstOverlap,
-                    f.playerContrast, f.enemyContrast);
+        std::printf("%-9s %14.3f %13.0f   %-16s %5.0f%%  %-26s %4.2f  %14.2f %5.2f %9.2f\n", Sheets[b],
+                    f.lavaCoherence, f.wallLavaHue, smallest->name.c_str(), 100 * smallest->coverage, pair.c_str(),
+                    f.worstOverlap, f.playerContrast, f.enemyContrast, f.actorOverlap);
+    }
+    std::vector<Surface> sheets;
+    for (const char* name : Sheets) {
+        const std::vector<uint8_t> bytes = ReadFile(game / "TileSet" / (std::string(name) + ".bmp"));
+        sheets.emplace_back();
+        if (!DecodeBitmap(bytes.data(), bytes.size(), sheets.back())) sheets.back() = Surface();
+    }
+    const std::vector<uint8_t> stripBytes = ReadFile(game / "Animation" / "lava.bmp");
+    Surface strip;
+    if (DecodeBitmap(stripBytes.data(), stripBytes.size(), strip)) {
+        const LavaStripFigures lava = MeasureLavaStrip(strip, sheets);
+        std::printf("\nlava strip: worst frame coherence %.3f, weakest frame %.1f from a floor\n", lava.worstCoherence,
+                    lava.leastFromFloor);
+    } else {
+        std::printf("\nlava strip unreadable\n");
+        ok = false;
     }
     std::printf("\nemblem    shown outside the disc  one-pixel lines\n");
     for (const char* name : {"Logo", "Death"}) {

@@ -141,6 +141,9 @@ void PaintEnemy(const Pen& pen, Facing facing, const Band& band) {
     // Flat shading in four steps, as the player is drawn.
     Pen p = pen;
     if (facing == Facing::Left) p.mirror = !p.mirror;
+    // Pressed down toward its feet: low and wide where the player is tall.
+    p.pivotY = 19.6;
+    p.stretchY *= 0.72;
     const bool side = facing == Facing::Left || facing == Facing::Right;
     const bool back = facing == Facing::Up;
     const uint32_t body = band.enemyBody, dark = band.enemyDark, light = Mix(body, Rgb(255, 255, 255), 0.35);
