@@ -485,10 +485,10 @@ void PaintLava(Canvas& c, int32_t x, int32_t y, double phase, uint32_t tint) {
     for (int32_t j = 0; j < Cell; ++j)
         for (int32_t i = 0; i < Cell; ++i) {
             const double u = i + 0.5, v = j + 0.5;
-            const CellDistance plate = TileCells(41, u + dx, v - dy, Cell, 3);
+            const CellDistance plate = TileCells(41, u + dx, v - dy, Cell, 4);
             const double swirl = TileNoise(43, u - dy, v + dx, Cell, 5);
             const double fine = TileNoise(47, u + dy, v + dx, Cell, 10);
-            double heat = 0.35 + 0.45 * std::min(1.0, plate.nearest / 5.0) + 0.3 * (swirl - 0.5) + 0.2 * (fine - 0.5);
+            double heat = 0.35 + 0.55 * std::min(1.0, plate.nearest / 4.0) + 0.2 * (swirl - 0.5) + 0.15 * (fine - 0.5);
             heat = std::clamp(heat, 0.0, 1.0);
             uint32_t p;
             if (heat < 0.42) p = Mix(crust, deep, heat / 0.42);
@@ -496,20 +496,21 @@ void PaintLava(Canvas& c, int32_t x, int32_t y, double phase, uint32_t tint) {
             else p = Mix(Rgb(255, 178, 44), Rgb(255, 246, 176), (heat - 0.7) / 0.3);
             c.Put(x + i, y + j, p);
         }
-    // Two bubbles that swell and burst once per loop, at different times.
+    // Two small bubbles that swell and burst once per loop, at different
+    // times; soft in colour, so that a lake of lava shows no grid of them.
     Sprite bubbles(Cell, Cell);
     Pen pen(bubbles);
     for (auto [bx, by, offset] : std::initializer_list<std::tuple<double, double, double>>{{6, 13, 0.0}, {14, 6, 0.5}}) {
         double life = std::fmod(phase + offset, 1.0);
         if (life < 0.72) {
-            double r = 0.8 + 2.2 * life / 0.72;
-            pen.Disc(bx, by, r + 0.6, Solid(Rgb(150, 30, 6)));
-            pen.Disc(bx, by, r, Radial(bx - r * 0.35, by - r * 0.35, r * 1.4, Rgb(255, 250, 190), Rgb(255, 120, 20)));
+            double r = 0.6 + 1.2 * life / 0.72;
+            pen.Disc(bx, by, r + 0.5, Solid(Rgb(200, 64, 14)));
+            pen.Disc(bx, by, r, Radial(bx - r * 0.35, by - r * 0.35, r * 1.4, Rgb(255, 214, 120), Rgb(255, 130, 24)));
         } else {
-            double spread = 2.5 + (life - 0.72) * 10;
+            double spread = 1.5 + (life - 0.72) * 7;
             for (int32_t k = 0; k < 5; ++k) {
                 double a = k * 2 * Pi / 5 + 0.3;
-                pen.Disc(bx + spread * std::cos(a), by + spread * std::sin(a), 0.8, Solid(Rgb(255, 220, 110)));
+                pen.Disc(bx + spread * std::cos(a), by + spread * std::sin(a), 0.6, Solid(Rgb(255, 190, 90)));
             }
         }
     }
