@@ -38,13 +38,13 @@ protected:
         ResetLevel();
         ApplyTool(ToolPlayer, 1, 1);
         ApplyTool(ToolEnemy, 19, 19);
-        ApplyTool(7, 2, 1);  // crumbling floor
-        ApplyTool(16, 3, 1); // key
-        ApplyTool(31, 4, 1); // a coin
-        ApplyTool(30, 5, 1); // mushroom
+        ApplyTool(ToolCrumblingFloor, 2, 1);
+        ApplyTool(ToolKey, 3, 1);
+        ApplyTool(ToolRandomCoin, 4, 1);
+        ApplyTool(ToolMushroom, 5, 1);
         ApplyTool(ToolGem, 6, 1);
         ApplyTool(ToolExit, 8, 1);
-        for (int32_t cx = 1; cx <= 9; ++cx) ApplyTool(5, cx, 2);
+        for (int32_t cx = 1; cx <= 9; ++cx) ApplyTool(ToolWall, cx, 2);
         drawn_ = lm;
     }
     void TearDown() override {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
-#include "editor/map_placements.h"
+#include "level/level_placements.h"
 #include "game/death.h"
 #include "game/game_values.h"
 #include "game/level_exit.h"

@@ -42,30 +42,87 @@ std::vector<uint8_t> ReadFile(const fs::path& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+const CellFigure* Weakest(const BandFigures& f, bool (*counts)(CellKind)) {
+    const CellFigure* weakest = nullptr;
+    for (const CellFigure& c : f.cells)
+        if (counts(c.kind) && (!weakest || c.fromFloor < weakest->fromFloor)) weakest = &c;
+    return weakest;
+}
+
+// The collectable or fixture whose own drawing covers least of its cell.
+const CellFigure* Smallest(const BandFigures& f) {
+    const CellFigure* smallest = nullptr;
+    for (const CellFigure& c : f.cells)
+        if ((c.kind == CellKind::Collectable || c.kind == CellKind::Fixture) && (!smallest || c.coverage < smallest->coverage))
+            smallest = &c;
+    return smallest;
+}
+
 bool PrintPictures(const fs::path& game) {
     bool ok = true;
-    std::printf("band      wall-floor colour  pixels  edge   weakest hazard           weakest item\n");
+    std::vector<BandFigures> figures;
+    std::printf("band      wall-floor colour  pixels  edge   weakest hazard          weakest item            weakest door\n");
     for (const char* name : Sheets) {
         const std::vector<uint8_t> bytes = ReadFile(game / "TileSet" / (std::string(name) + ".bmp"));
         Surface sheet;
         if (!DecodeBitmap(bytes.data(), bytes.size(), sheet)) {
             std::printf("%-9s unreadable\n", name);
             ok = false;
+            figures.emplace_back();
             continue;
         }
         const BandFigures f = MeasureBand(sheet);
-        const CellFigure* weakest[2] = {nullptr, nullptr};
-        for (const CellFigure& c : f.cells) {
-            const CellFigure*& w = weakest[c.hazard ? 0 : 1];
-            if (!w || c.fromFloor < w->fromFloor) w = &c;
-        }
-        std::printf("%-9s %17.1f %7.1f %5.1f   %-16s %5.1f   %-16s %5.1f\n", name, f.wallFloorColour,
-                    f.wallFloorPixels, f.wallFloorEdge, weakest[0]->name.c_str(), weakest[0]->fromFloor,
-                    weakest[1]->name.c_str(), weakest[1]->fromFloor);
+        figures.push_back(f);
+        const CellFigure* hazard = Weakest(f, [](CellKind k) { return k == CellKind::Hazard; });
+        const CellFigure* item =
+            Weakest(f, [](CellKind k) { return k == CellKind::Collectable || k == CellKind::Fixture; });
+        const CellFigure* door = Weakest(f, [](CellKind k) { return k == CellKind::Door; });
+        std::printf("%-9s %17.1f %7.1f %5.1f   %-16s %5.1f  %-16s %5.1f  %-16s %5.1f\n", name, f.wallFloorColour,
+                    f.wallFloorPixels, f.wallFloorEdge, hazard->name.c_str(), hazard->fromFloor, item->name.c_str(),
+                    item->fromFloor, door->name.c_str(), door->fromFloor);
         std::printf("          under %.0f from the floor:", CellLimit);
         for (const CellFigure& c : f.cells)
             if (c.fromFloor < CellLimit) std::printf(" %s %.1f,", c.name.c_str(), c.fromFloor);
         std::printf("\n");
+    }
+    std::printf("\nband      lava coherence  wall-lava hue  smallest item     cover  "
+                "worst overlap                 contrast player enemy  outlines\n");
+    for (size_t b = 0; b < figures.size(); ++b) {
+        const BandFigures& f = figures[b];
+        const CellFigure* smallest = Smallest(f);
+        if (!smallest) continue;
+        const std::string pair = f.overlapFixture + " / " + f.overlapCollectable;
+        std::printf("%-9s %14.3f %13.0f   %-16s %5.0f%%  %-26s %4.2f  %14.2f %5.2f %9.2f\n", Sheets[b],
+                    f.lavaCoherence, f.wallLavaHue, smallest->name.c_str(), 100 * smallest->coverage, pair.c_str(),
+                    f.worstOverlap, f.playerContrast, f.enemyContrast, f.actorOverlap);
+    }
+    std::vector<Surface> sheets;
+    for (const char* name : Sheets) {
+        const std::vector<uint8_t> bytes = ReadFile(game / "TileSet" / (std::string(name) + ".bmp"));
+        sheets.emplace_back();
+        if (!DecodeBitmap(bytes.data(), bytes.size(), sheets.back())) sheets.back() = Surface();
+    }
+    const std::vector<uint8_t> stripBytes = ReadFile(game / "Animation" / "lava.bmp");
+    Surface strip;
+    if (DecodeBitmap(stripBytes.data(), stripBytes.size(), strip)) {
+        const LavaStripFigures lava = MeasureLavaStrip(strip, sheets);
+        std::printf("\nlava strip: worst frame coherence %.3f, weakest frame %.1f from a floor\n", lava.worstCoherence,
+                    lava.leastFromFloor);
+    } else {
+        std::printf("\nlava strip unreadable\n");
+        ok = false;
+    }
+    std::printf("\nemblem    shown outside the disc  one-pixel lines\n");
+    for (const char* name : {"Logo", "Death"}) {
+        const std::vector<uint8_t> bytes = ReadFile(game / "Quarn" / (std::string(name) + ".bmp"));
+        Surface texture;
+        if (!DecodeBitmap(bytes.data(), bytes.size(), texture)) {
+            std::printf("%-9s unreadable\n", name);
+            ok = false;
+            continue;
+        }
+        const EmblemFigures f = MeasureEmblem(texture);
+        std::printf("%-9s %22d %16d\n", name, f.shownOutside, f.thinPixels);
     }
     return ok;
 }
@@ -116,18 +173,24 @@ bool PrintCries(const fs::path& game) {
 
 bool PrintMusic(const fs::path& game) {
     bool ok = true;
-    std::printf("\npiece         bars distinct parts   bpm  seconds  velocity mean narrowest  one-note run  instruments\n");
+    std::printf("\npiece         seconds meter   bpm parts bars distinct  commonest accompaniment  delayed copy   "
+                "dynamics  lead register  instruments\n");
     for (const fs::path& file : FilesOf(game, ".mid")) {
         const std::string name = file.filename().string();
-        const MidiSong song = ReadMidiSong(ReadFile(file));
-        if (!song.valid) {
+        plat::MidiScore song;
+        if (!plat::ReadMidiScore(ReadFile(file), song)) {
             std::printf("%-12s unreadable\n", name.c_str());
             ok = false;
             continue;
         }
         const PieceFigures f = MeasurePiece(song);
-        std::printf("%-12s %5d %8d %5d %5.0f %8.1f  %3d-%-3d %5.1f %9d %13d     ", name.c_str(), f.bars, f.distinctBars,
-                    f.parts, f.bpm, f.seconds, f.softest, f.loudest, f.meanVelocity, f.narrowestPart, f.longestOneNoteRun);
+        char copy[64] = "none";
+        if (f.copyChannel >= 0)
+            std::snprintf(copy, sizeof copy, "%d of %d +%.2fq", f.copyChannel + 1, f.copiedChannel + 1, f.copyDelayQuarters);
+        std::printf("%-12s %8.1f %3d/%-2d %4.0f %5d %4d %8d  %5.0f%% of bars (part %2d)  %-13s %5.1f  %3d-%-3d ~%5.1f ",
+                    name.c_str(), f.seconds, f.beatsPerBar, f.beatUnit, f.bpm, f.parts, f.bars, f.distinctBars,
+                    100 * f.commonestRhythmShare, f.commonestRhythmChannel + 1, copy, f.dynamicSwing, f.leadLowest,
+                    f.leadHighest, f.leadMeanPitch);
         for (int32_t p : f.programs) std::printf(" %d", p);
         std::printf("\n");
     }
