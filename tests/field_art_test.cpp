@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "assets/tile_layout.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "media/bitmap.h"

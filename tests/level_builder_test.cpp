@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game_values.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "level/level_ops.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "solve/level_designs.h"

@@ -11,7 +11,7 @@
 #include "assets/images.h"
 #include "assets/tile_layout.h"
 #include "game/game_values.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "media/display.h"
@@ -19,7 +19,7 @@
 #include "media/texture.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "view/install_presentation.h"
+#include "app/install_presentation.h"
 #include "view/tile_rect.h"
 
 namespace view_fixture {

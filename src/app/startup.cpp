@@ -4,14 +4,14 @@
 #include "app/state_machine.h"
 #include "assets/config.h"
 #include "game/game_values.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "game/state_files.h"
 #include "media/display.h"
 #include "media/input.h"
 #include "media/sound.h"
 #include "media/texture.h"
 #include "platform/platform.h"
-#include "view/install_presentation.h"
+#include "app/install_presentation.h"
 
 namespace {
 

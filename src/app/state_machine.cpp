@@ -11,7 +11,7 @@
 #include "front/saved_game_screens.h"
 #include "game/game_values.h"
 #include "game/play_frame.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "game/state_files.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"

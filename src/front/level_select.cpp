@@ -14,7 +14,6 @@
 #include "view/field_renderer.h"
 #include "view/status_panel.h"
 
-bool startAtProgress = true;
 
 namespace {
 

@@ -4,10 +4,6 @@
 
 #include <cstdint>
 
-// Until the first game over of the run, the screen opens on the highest
-// level reached; afterwards on the level that game ended on.
-extern bool startAtProgress;
-
 // How the screen ended: a level chosen (it is in game.level), the way back to
 // the menu, or, with nothing shown, a progress.dat that cannot be opened.
 enum class LevelChoice { StillChoosing, Chosen, BackToMenu, NoProgressFile };

@@ -5,7 +5,7 @@
 #include "assets/config.h"
 #include "assets/images.h"
 #include "game/game_values.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "media/display.h"
 #include "media/shrink.h"
 #include "media/input.h"

@@ -2,7 +2,7 @@
 
 #include "game/game_values.h"
 #include "game/positional_sound.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "game/state_files.h"
 #include "game/status_messages.h"
 #include "level/level_builder.h"

@@ -1,6 +1,6 @@
 #include "game/eruptions.h"
 
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "game/status_messages.h"
 #include "level/level_model.h"
 #include "media/sound.h"

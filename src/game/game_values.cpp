@@ -3,5 +3,6 @@
 #include "media/saturate.h"
 
 GameValues game;
+bool startAtProgress = true;
 
 void AddScore(int64_t points) { game.score = Saturate32(int64_t{game.score} + points); }

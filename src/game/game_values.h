@@ -30,6 +30,10 @@ struct GameValues {
 
 extern GameValues game;
 
+// Until the first game over of the run, level selection opens on the highest
+// level reached; afterwards on the level that game ended on.
+extern bool startAtProgress;
+
 // Adds points (or takes them away) in 64 bits: a score that a configuration's
 // huge values would carry past 32 bits stops at the limit.
 void AddScore(int64_t points);

@@ -3,7 +3,7 @@
 #include "assets/config.h"
 #include "assets/images.h"
 #include "game/game_values.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "game/state_files.h"
 #include "game/status_messages.h"
 #include "level/level_model.h"

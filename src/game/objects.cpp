@@ -4,7 +4,7 @@
 #include "game/eruptions.h"
 #include "game/game_values.h"
 #include "game/positional_sound.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "game/status_messages.h"
 #include "level/level_model.h"
 #include "media/sound.h"

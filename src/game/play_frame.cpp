@@ -11,7 +11,7 @@
 #include "game/level_exit.h"
 #include "game/movement.h"
 #include "game/objects.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "game/status_messages.h"
 #include "game/terrain_rules.h"
 #include "level/level_builder.h"

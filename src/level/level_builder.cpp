@@ -1,6 +1,6 @@
 #include "level/level_builder.h"
 
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_model.h"
 #include "level/level_placements.h"
 #include "level/level_table.h"

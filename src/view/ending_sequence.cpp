@@ -1,7 +1,7 @@
 #include "view/ending_sequence.h"
 
 #include "assets/images.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "media/display.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/presentation.h"
+#include "level/presentation.h"
 
 class ImageSurface;
 

@@ -1,6 +1,5 @@
 #include "view/game_over_sequence.h"
 
-#include "front/level_select.h"
 #include "game/game_values.h"
 #include "media/display.h"
 #include "media/input.h"

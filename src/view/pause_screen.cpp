@@ -1,7 +1,7 @@
 #include "view/pause_screen.h"
 
 #include "assets/images.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "media/display.h"
 #include "media/input.h"
 #include "media/texture.h"

@@ -6,7 +6,7 @@
 #include "assets/images.h"
 #include "assets/status_message_ids.h"
 #include "game/game_values.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_model.h"
 #include "media/display.h"
 #include "view/tile_rect.h"

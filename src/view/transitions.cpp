@@ -2,7 +2,7 @@
 
 #include "assets/images.h"
 #include "game/game_values.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_model.h"
 #include "media/display.h"
 #include "media/sound.h"

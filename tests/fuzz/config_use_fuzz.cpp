@@ -27,7 +27,7 @@
 #include "game/level_exit.h"
 #include "game/play_frame.h"
 #include "game/positional_sound.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "media/display.h"

@@ -19,7 +19,7 @@
 #include "level/level_placements.h"
 #include "editor/test_play.h"
 #include "game/game_values.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "media/input.h"

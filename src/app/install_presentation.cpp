@@ -1,7 +1,7 @@
-#include "view/install_presentation.h"
+#include "app/install_presentation.h"
 
 #include "front/credits_screen.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "view/ending_sequence.h"
 #include "view/field_renderer.h"
 #include "view/game_over_sequence.h"

@@ -1,4 +1,4 @@
-#include "game/presentation.h"
+#include "level/presentation.h"
 
 #include "level/level_model.h"
 
