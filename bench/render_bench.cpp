@@ -17,7 +17,7 @@
 #include "media/display.h"
 #include "media/texture.h"
 #include "view/field_renderer.h"
-#include "view/install_presentation.h"
+#include "app/install_presentation.h"
 #include "view/transitions.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "contact_image.h"
 #include "contact_kinds.h"
 #include "game/game_values.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_ops.h"
 #include "media/display.h"

@@ -9,7 +9,7 @@
 #include "app/state_machine.h"
 #include "assets/loading_screen.h"
 #include "game/game_values.h"
-#include "game/presentation.h"
+#include "level/presentation.h"
 #include "level/level_model.h"
 #include "level_state.h"
 #include "media/display.h"
