@@ -224,7 +224,7 @@ void Level053() {
     SetEnemyStart(19, 1);
 }
 
-// Seracs
+// Slag yard
 void Level054() {
     SetTerrainColumn(1, 2, 6, Wall);
     SetTerrainColumn(1, 8, 14, Wall);
@@ -278,7 +278,7 @@ void Level054() {
     SetEnemyStart(1, 19);
 }
 
-// Pack ice
+// Pillar hall
 void Level055() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -782,7 +782,7 @@ void Level059() {
     SetEnemyStart(8, 15);
 }
 
-// Cave mouth
+// Flue
 void Level060() {
     SetTerrainColumn(1, 3, 2, Wall);
     PutWall(6, 1);
@@ -1383,7 +1383,7 @@ void Level064() {
     SetEnemyStart(19, 19);
 }
 
-// The long walk
+// Pattern shop
 void Level065() {
     SetTerrainColumn(1, 2, 2, Wall);
     SetTerrainColumn(1, 2, 6, Wall);
@@ -1476,7 +1476,7 @@ void Level066() {
     SetEnemyStart(19, 13);
 }
 
-// Altar
+// Anvil
 void Level067() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -1905,7 +1905,7 @@ void Level069() {
     SetEnemyStart(7, 5);
 }
 
-// Mirror pools
+// Cooling racks
 void Level070() {
     SetTerrainColumn(1, 2, 4, Wall);
     SetTerrainColumn(1, 2, 14, Wall);
@@ -2001,7 +2001,7 @@ void Level071() {
     SetEnemyStart(7, 11);
 }
 
-// Scriptorium
+// Drawing office
 void Level072() {
     SetTerrainColumn(2, 4, 2, Wall);
     SetTerrainRow(4, 6, 2, Wall);

@@ -65,7 +65,7 @@ void Level077() {
     SetEnemyStart(17, 12);
 }
 
-// Switchyard
+// Sled run
 void Level078() {
     SetTerrainColumn(1, 19, 1, Wall);
     SetTerrainColumn(1, 17, 3, Wall);
@@ -136,7 +136,7 @@ void Level080() {
     SetEnemyStart(10, 5);
 }
 
-// Firehound
+// Snow hound
 void Level081() {
     SetTerrainColumn(2, 18, 18, Wall);
     SetTerrainColumn(4, 16, 16, Wall);
@@ -204,7 +204,7 @@ void Level083() {
     SetEnemyStart(11, 13);
 }
 
-// Chancel
+// Nunatak
 void Level084() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -2221,7 +2221,7 @@ void Level092() {
     timeLeft=800;
 }
 
-// Temple gate
+// Ice gate
 void Level093() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -2601,7 +2601,7 @@ void Level093() {
     buttonx=180;buttony=340;
 }
 
-// Pyre
+// Moat
 void Level094() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -3015,7 +3015,7 @@ void Level095() {
     enemyDelay = 7;
 }
 
-// Boiler room
+// Hot springs
 void Level096() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -3395,7 +3395,7 @@ void Level096() {
     buttonx=60;buttony=380;
 }
 
-// Ossuary
+// Mammoth grave
 void Level097() {
     SetTerrainColumn(1, 6, 4, Wall);
     SetTerrainRow(6, 10, 2, Wall);
@@ -3440,7 +3440,7 @@ void Level097() {
     SetEnemyStart(19, 12);
 }
 
-// Conveyor maze
+// Ice slides
 void Level098() {
     SetTerrainColumn(1, 6, 4, Wall);
     SetTerrainColumn(1, 2, 10, Wall);
