@@ -773,8 +773,9 @@ void Level059() {
     FillTerrain(1, 1, 6, 18, Wall);
     SetTerrainRow(16, 19, 15, Wall);
     SetTerrainRow(16, 19, 17, Wall);
+    SetTerrainRow(1, 3, 19, Wall);
     SetTerrainColumn(1, 19, 10, Barrier);
-    PlaceKey(1, 19);
+    PlaceKey(4, 19);
     PlaceDoor(16, 16);
     PlaceGem(19, 16);
     PlaceOut(19, 1);
