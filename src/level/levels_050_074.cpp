@@ -1243,6 +1243,7 @@ void Level062() {
     SetZapper(10, 10, 0);
     SetZapper(10, 8, 1);
     SetBarrier2(10, 9);
+    PlaceMush(6, 17);
     PlaceButton(3, 17);
     PlaceGate(18, 11, 1);
     PlaceGem(10, 18);

@@ -181,6 +181,7 @@ void Level082() {
     SetTerrainRow(11, 14, 14, Wall);
     PlaceTele(0, 9, 9);
     PlaceTele(1, 11, 9);
+    PlaceMush(12, 7);
     PlaceGem(13, 5);
     PlaceOut(1, 1);
     SetStart(1, 19);
@@ -593,6 +594,7 @@ void Level085() {
     SetCrumblingFloor(9, 6);
     PlaceMon(4, 3);
     PlaceXmon(16, 4);
+    PlaceMush(16, 3);
     PlaceGem(16, 1);
     PlaceOut(1, 9);
     SetStart(1, 1);
