@@ -773,9 +773,9 @@ void Level059() {
     FillTerrain(1, 1, 6, 18, Wall);
     SetTerrainRow(16, 19, 15, Wall);
     SetTerrainRow(16, 19, 17, Wall);
-    SetTerrainRow(1, 3, 19, Wall);
+    SetTerrainRow(1, 4, 19, Wall);
     SetTerrainColumn(1, 19, 10, Barrier);
-    PlaceKey(4, 19);
+    PlaceKey(5, 19);
     PlaceDoor(16, 16);
     PlaceGem(19, 16);
     PlaceOut(19, 1);
