@@ -118,15 +118,15 @@ void Level079() {
 
 // Drift pen
 void Level080() {
-    SetTerrainColumn(8, 13, 1, Wall);
+    SetTerrainColumn(8, 14, 1, Wall);
     SetTerrainColumn(8, 9, 2, Wall);
     FillTerrain(4, 8, 7, 9, Wall);
+    FillTerrain(6, 8, 7, 13, Wall);
     FillTerrain(9, 8, 17, 19, Wall);
     SetTerrainColumn(8, 19, 19, Wall);
-    FillTerrain(6, 11, 17, 13, Wall);
-    FillTerrain(1, 14, 17, 19, Wall);
+    FillTerrain(1, 15, 17, 19, Wall);
     SetTerrainRow(18, 19, 19, Wall);
-    SetWallTrap(6, 10);
+    SetWallTrap(6, 14);
     SetTerrainColumn(8, 9, 3, ArrowDown);
     PlaceButton(1, 7);
     PlaceGate(18, 8, 1);
