@@ -199,6 +199,16 @@ std::string SpareShare(const LevelReport& report, const LevelDesign& design) {
     return text;
 }
 
+// What the solution says of the level's play: whether the enemy decides
+// the plan, and whether the level is a long walk.
+std::string PlayNotes(const LevelReport& report) {
+    std::string text = EnemyShapesPlan(report.frames, report.framesWithoutEnemy) ? "the enemy decides" : "";
+    if (IsLongWalk(report.frames, report.positions)) {
+        text += text.empty() ? "long walk" : ", long walk";
+    }
+    return text;
+}
+
 std::string PictureName(const Band& band) {
     char name[40];
     if (band.first == band.last) {
@@ -226,7 +236,9 @@ bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, cons
           "frames left on the timer at the exit, and how many positions the search went through to find\n"
           "it (a rough measure of how much there is to work out). Frames are tenths of a second or so.\n"
           "The spare share is the part of the timer left at the exit; a level leaves at least\n"
-          "15% unless its design names it tight, after the level that taught its trick.\n"
+          "15% unless its design names it tight, after the level that taught its trick. \"Play\"\n"
+          "says where the enemy decides the plan (the solution is at least 10% longer with it) and\n"
+          "where the level is a long walk (300 frames or more, found in under 3,000 positions).\n"
           "\"Needs\" lists the locks (key, keycard, button, teleporter pair, one-way teleporter) that the\n"
           "solver proves the level cannot be won without, and any it can. Three levels keep a button on\n"
           "purpose that the way does not need: in levels 16, 51 and 130 the gate starts open and the\n"
@@ -252,8 +264,8 @@ bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, cons
                << "\n\n![levels " << band.first << " to " << band.last << "](" << PictureName(band)
                << ")\n\n![the timer used in levels " << band.first << " to " << band.last << "](" << plot
                << ")\n\n| level | name | idea | new | timer | enemy delay | solution frames | without the enemy | frames to "
-                  "spare | spare share | needs | positions |\n"
-                  "|---:|---|---|---|---:|---:|---:|---:|---:|---|---|---:|\n";
+                  "spare | spare share | play | needs | positions |\n"
+                  "|---:|---|---|---|---:|---:|---:|---:|---:|---|---|---|---:|\n";
             ok = WritePlot(band, reports, docsDir + "/" + plot) && ok;
             for (int32_t n = band.first; n <= band.last; ++n) {
                 BuildLevel(static_cast<uint8_t>(n));
@@ -267,9 +279,10 @@ bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, cons
                    << (found == news.end() ? "" : found->second) << " | " << lm.timeLeft << " | " << delay << " | ";
                 if (it != reports.end() && it->winnable) {
                     md << it->frames << " | " << it->framesWithoutEnemy << " | " << it->spare << " | "
-                       << SpareShare(*it, known) << " | " << it->needs << " | " << it->positions << " |\n";
+                       << SpareShare(*it, known) << " | " << PlayNotes(*it) << " | " << it->needs << " | "
+                       << it->positions << " |\n";
                 } else {
-                    md << "not solved | | | | | |\n";
+                    md << "not solved | | | | | | |\n";
                 }
             }
             md << "\n";
