@@ -138,38 +138,21 @@ void Level080() {
 
 // Snow hound
 void Level081() {
-    SetTerrainColumn(2, 18, 18, Wall);
-    SetTerrainColumn(4, 16, 16, Wall);
-    SetTerrainColumn(6, 14, 14, Wall);
-    SetTerrainColumn(8, 12, 12, Wall);
-    PutWall(10, 10);
-    SetTerrainRow(8, 12, 12, Wall);
-    SetTerrainRow(6, 14, 14, Wall);
-    SetTerrainRow(4, 16, 16, Wall);
-    SetTerrainRow(2, 9, 18, Wall);
-    SetTerrainRow(11, 18, 18, Wall);
-    SetTerrainRow(2, 17, 2, Lava);
-    SetTerrainColumn(3, 16, 2, Lava);
-    SetTerrainRow(4, 15, 4, Lava);
-    SetTerrainColumn(5, 14, 4, Lava);
-    SetTerrainRow(6, 13, 6, Lava);
-    SetTerrainColumn(7, 12, 6, Lava);
-    SetTerrainRow(8, 11, 8, Lava);
-    SetTerrainColumn(9, 10, 8, Lava);
-    SetLava(9, 10);
-    SetLava(7, 12);
-    SetLava(5, 14);
-    SetLava(3, 16);
-    SetLava(1, 18);
-    SetBarrier(10, 17);
-    SetBarrier(10, 19);
-    SetAnkh(17, 3);
-    PlaceKey(9, 9);
-    PlaceDoor(2, 19);
-    PlaceGem(1, 19);
-    PlaceOut(5, 19);
-    SetStart(4, 19);
-    SetEnemyStart(10, 18);
+    SetTerrainColumn(1, 5, 14, Wall);
+    PutWall(15, 5);
+    SetTerrainRow(17, 19, 5, Wall);
+    FillTerrain(2, 11, 7, 19, Wall);
+    SetTerrainRow(8, 12, 8, Barrier);
+    SetTerrainColumn(9, 11, 8, Barrier);
+    SetTerrainColumn(9, 11, 12, Barrier);
+    SetTerrainRow(8, 12, 12, Barrier);
+    SetRing(10, 10);
+    PlaceKey(1, 19);
+    PlaceDoor(16, 5);
+    PlaceGem(19, 1);
+    PlaceOut(19, 19);
+    SetStart(1, 1);
+    SetEnemyStart(4, 7);
     enemyDelay = 2;
 }
 
