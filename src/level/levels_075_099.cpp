@@ -67,36 +67,21 @@ void Level077() {
 
 // Sled run
 void Level078() {
-    SetTerrainColumn(1, 19, 1, Wall);
-    SetTerrainColumn(1, 17, 3, Wall);
-    SetTerrainColumn(1, 13, 7, Wall);
-    SetTerrainColumn(1, 9, 11, Wall);
-    SetTerrainColumn(1, 5, 15, Wall);
-    PutWall(19, 1);
-    SetTerrainColumn(2, 15, 5, Wall);
-    SetTerrainColumn(2, 11, 9, Wall);
-    SetTerrainColumn(2, 7, 13, Wall);
-    SetTerrainColumn(2, 3, 17, Wall);
-    PutWall(11, 11);
-    SetTerrainColumn(2, 19, 19, Lava);
-    SetTerrainColumn(4, 19, 17, Lava);
-    SetTerrainColumn(6, 18, 15, Lava);
-    SetTerrainColumn(8, 19, 13, Lava);
-    SetTerrainColumn(12, 19, 9, Lava);
-    SetTerrainColumn(12, 18, 11, Lava);
-    SetTerrainColumn(14, 18, 7, Lava);
-    SetTerrainColumn(16, 19, 5, Lava);
-    SetLava(3, 18);
-    SetBarrier(10, 10);
-    SetBarrier(12, 10);
-    PlaceKey(2, 2);
-    PlaceDoor(2, 5);
-    PlaceMon(18, 19);
-    PlaceXmon(2, 3);
-    PlaceGem(2, 1);
-    PlaceOut(10, 16);
-    SetStart(2, 6);
-    SetEnemyStart(11, 10);
+    SetTerrainRow(16, 19, 1, Wall);
+    FillTerrain(18, 1, 19, 15, Wall);
+    FillTerrain(1, 2, 19, 3, Wall);
+    FillTerrain(1, 4, 2, 11, Wall);
+    FillTerrain(1, 12, 14, 15, Wall);
+    FillTerrain(16, 12, 19, 15, Wall);
+    SetTerrainRow(2, 14, 1, ArrowRight);
+    PlaceKey(14, 9);
+    PlaceDoor(15, 12);
+    PlaceMon(15, 1);
+    PlaceXmon(15, 5);
+    PlaceGem(10, 7);
+    PlaceOut(19, 19);
+    SetStart(1, 1);
+    SetEnemyStart(15, 16);
 }
 
 // Ice chute
