@@ -204,19 +204,61 @@ TEST_F(LevelTable, EveryTwoLevelsDifferInManyCells) {
     }
 }
 
+// The bands in the order of play, as level ranges.
+struct Band {
+    int first, last;
+};
+constexpr Band bands[] = {{1, 24}, {25, 49}, {50, 74}, {75, 99}, {100, 124}, {125, 150}, {151, 151}};
+
+int BandOf(int level) {
+    int b = 0;
+    while (level > bands[b].last) {
+        ++b;
+    }
+    return b;
+}
+
+// The elements taught early come back: each is in at least eight levels,
+// spread over at least three bands.
+TEST_F(LevelTable, TaughtElementsReturnInEightLevelsOverThreeBands) {
+    struct Element {
+        const char* name;
+        bool (*in)(const LevelModel&);
+    };
+    const Element elements[] = {
+        {"wall trap", [](const LevelModel& m) { return Holds(m, WallTrap); }},
+        {"one-way teleporter", [](const LevelModel& m) { return m.monx != NoPlace; }},
+        {"second barrier", [](const LevelModel& m) { return Holds(m, Barrier2); }},
+        {"copper coin", [](const LevelModel& m) { return Holds(m, CopperCoin); }},
+        {"teleporter pair", [](const LevelModel& m) { return m.telex[0] != NoPlace; }},
+        {"mushroom", [](const LevelModel& m) { return m.mushx != NoPlace; }},
+    };
+    for (const Element& element : elements) {
+        std::string levels;
+        std::set<int> inBands;
+        int count = 0;
+        for (int n = 1; n <= LevelCount; ++n) {
+            if (element.in(Level(n))) {
+                ++count;
+                inBands.insert(BandOf(n));
+                levels.append(" ").append(std::to_string(n));
+            }
+        }
+        EXPECT_GE(count, 8) << element.name << " is in levels" << levels;
+        EXPECT_GE(inBands.size(), 3u) << element.name << " is in levels" << levels;
+    }
+}
+
 // Every level after 42 is built on an idea of its own, written in one line
 // after the level's name in the designs; no two levels of a band share one.
 TEST(LevelDesigns, EveryLevelAfter42HasAnIdeaNoOtherLevelOfItsBandHas) {
-    std::map<int32_t, LevelDesign> designs;
-    for (int32_t band = 0; band < DesignBands; ++band) {
-        ASSERT_TRUE(ReadBandDesigns(QUARN_SOURCE_DIR, band, designs)) << "band " << band;
-    }
-    const int firsts[] = {25, 50, 75, 100, 125, 151, 152};
-    for (int b = 0; b + 1 < static_cast<int>(std::size(firsts)); ++b) {
+    BandDesigns designs;
+    ASSERT_TRUE(ReadAllDesigns(QUARN_SOURCE_DIR, designs));
+    for (const Band& band : bands) {
         std::map<std::string, int> seen;
-        for (int n = std::max(firsts[b], 43); n < firsts[b + 1]; ++n) {
-            const auto design = designs.find(n);
-            if (design == designs.end() || design->second.idea.empty()) {
+        for (int n = std::max(band.first, 43); n <= band.last; ++n) {
+            const auto design = designs.levels.find(n);
+            if (design == designs.levels.end() || design->second.idea.empty()) {
                 ADD_FAILURE() << "level " << n << " has no idea";
                 continue;
             }

@@ -1,8 +1,10 @@
 // The level solver (quarn-solve, run as its own process): every built-in
-// level can be won within its timer, needs every lock it holds and is
-// harder than the bands before it; each level that brings in a new thing
-// cannot be won without it, and solutions played as input scripts in the
-// whole program complete their levels.
+// level can be won within its timer, needs every lock it holds, leaves a
+// fair share of its timer unless named tight, is no long walk nor a copy of
+// another's length, and in each band after the caverns the enemy decides
+// the plan of half the levels; each level that brings in a new thing cannot
+// be won without it, and solutions played as input scripts in the whole
+// program complete their levels.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "solve/level_designs.h"
+#include "solve/level_rules.h"
 #include "support/temp_folder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -72,6 +76,7 @@ struct Solved {
     int spare = -1;              // frames left on the timer at the exit
     int timer = -1;              // the level's timer
     int framesWithoutEnemy = -1; // when the enemy never meets the player
+    unsigned long long positions = 0; // the search went through
     std::string needs;           // the solver's "needs ..." verdict
 };
 
@@ -81,12 +86,14 @@ std::map<int, Solved> ParseSolved(const std::string& text) {
     std::string line;
     while (std::getline(lines, line)) {
         int level = 0, frames = 0, spare = 0, limit = 0, without = 0, used = 0;
-        if (std::sscanf(line.c_str(), "level %d: winnable in %d frames, %d of %d to spare%n", &level, &frames, &spare,
-                        &limit, &used) == 4) {
+        unsigned long long positions = 0;
+        if (std::sscanf(line.c_str(), "level %d: winnable in %d frames, %d of %d to spare, %llu positions%n", &level,
+                        &frames, &spare, &limit, &positions, &used) == 5) {
             Solved& solved = levels[level];
             solved.frames = frames;
             solved.spare = spare;
             solved.timer = limit;
+            solved.positions = positions;
             const size_t comma = line.rfind(", ");
             if (std::sscanf(line.c_str() + comma, ", %d without the enemy", &without) == 1) {
                 solved.framesWithoutEnemy = without;
@@ -117,7 +124,16 @@ void ExpectEveryLockNeeded(const std::map<int, Solved>& levels) {
     }
 }
 
-#ifndef QUARN_SANITIZED
+#ifdef QUARN_SANITIZED
+// All levels take too long under the sanitizers: a sample of them.
+TEST(Solver, SampleLevelsAreWinnableAndNeedTheirLocks) {
+    const Output out = Solve("--needs 8 26 45 55 88");
+    const std::map<int, Solved> levels = ParseSolved(out.text);
+    EXPECT_EQ(out.code, 0) << out.text;
+    EXPECT_EQ(levels.size(), 5u) << out.text;
+    ExpectEveryLockNeeded(levels);
+}
+#else
 std::string LastLine(const std::string& text) {
     std::string line, last;
     for (char c : text) {
@@ -131,84 +147,100 @@ std::string LastLine(const std::string& text) {
     return line.empty() ? last : line;
 }
 
-// The level ranges in the order of play, without the last level.
-struct Band {
-    int first, last;
-};
-constexpr Band bands[] = {{4, 24}, {25, 49}, {50, 74}, {75, 99}, {100, 124}, {125, 150}};
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+std::string Listed(const std::vector<int>& levels) {
+    std::string text;
+    for (int level : levels) {
+        text.append(" ").append(std::to_string(level));
+    }
+    return text.empty() ? " none" : text;
 }
 
-// The bands grow harder in the order of play: the median solution is longer
-// in each band than in the one before (the first band counts from level 1,
-// the last is level 151 alone); in the last three the median level leaves
-// at most half of its timer, and across the game at least 15 levels leave
-// less than a sixth of it.
-void ExpectDifficultyToRise(const std::map<int, Solved>& levels) {
-    std::vector<Band> order(std::begin(bands), std::end(bands));
-    order.front().first = 1;
-    order.push_back({151, 151});
-    double before = 0;
-    for (size_t b = 0; b < order.size(); ++b) {
-        std::vector<double> frames, spareShares;
-        for (int level = order[b].first; level <= order[b].last; ++level) {
-            const Solved& solved = levels.at(level);
-            frames.push_back(solved.frames);
-            spareShares.push_back(static_cast<double>(solved.spare) / solved.timer);
-        }
-        const double median = Median(frames);
-        EXPECT_GT(median, before) << "levels " << order[b].first << " to " << order[b].last;
-        before = median;
-        if (b + 3 >= order.size()) {
-            EXPECT_LE(Median(spareShares), 0.5) << "levels " << order[b].first << " to " << order[b].last;
-        }
-    }
-    int tight = 0;
+// A long walk is one obvious way and no decision on it; a level made
+// longer is no harder to think through, and copies of one length show it.
+void ExpectFewLongWalksAndNoTwoLongSolutionsAlike(const std::map<int, Solved>& levels) {
+    std::vector<int> walks;
+    std::map<int, std::vector<int>> byLength;
     for (const auto& [level, solved] : levels) {
-        tight += solved.spare * 6 < solved.timer;
+        if (IsLongWalk(solved.frames, solved.positions)) {
+            walks.push_back(level);
+        }
+        if (solved.frames >= DistinctLengthFrames) {
+            byLength[solved.frames].push_back(level);
+        }
     }
-    EXPECT_GE(tight, 15);
+    EXPECT_LE(static_cast<int>(walks.size()), MostLongWalks) << "long walks:" << Listed(walks);
+    for (const auto& [frames, alike] : byLength) {
+        EXPECT_EQ(alike.size(), 1u) << "levels" << Listed(alike) << " all take " << frames << " frames";
+    }
 }
 
-// The enemy shapes the route: with it out of play the level is won sooner.
-void ExpectTheEnemyShapesEveryBand(const std::map<int, Solved>& levels) {
-    for (const Band& band : bands) {
-        int shaped = 0;
+// With the enemy out of play the level would be won clearly sooner: its
+// route and speed decide the plan, in at least half of each band.
+void ExpectTheEnemyToDecideHalfOfEachBandAfterTheCaverns(const std::map<int, Solved>& levels) {
+    const struct {
+        int first, last;
+    } bands[] = {{50, 74}, {75, 99}, {100, 124}, {125, 150}};
+    for (const auto& band : bands) {
+        std::vector<int> decides, doesNot;
         for (int level = band.first; level <= band.last; ++level) {
             const Solved& solved = levels.at(level);
             ASSERT_GE(solved.framesWithoutEnemy, 0) << "level " << level;
-            shaped += solved.frames > solved.framesWithoutEnemy;
+            (EnemyShapesPlan(solved.frames, solved.framesWithoutEnemy) ? decides : doesNot).push_back(level);
         }
-        EXPECT_GE(shaped, 3) << "levels " << band.first << " to " << band.last;
+        EXPECT_GE(decides.size() * 2, static_cast<size_t>(band.last - band.first + 1))
+            << "levels " << band.first << " to " << band.last << ": the enemy decides the plan in" << Listed(decides)
+            << "; not in" << Listed(doesNot);
     }
 }
-#endif
+
+// A level leaves a fair share of its timer, or its design names it tight
+// and the earlier, untimed level that taught its trick.
+void ExpectAFairShareOfTheTimerUnlessNamedTight(const std::map<int, Solved>& levels, const BandDesigns& designs) {
+    auto teacherOf = [&](int level) {
+        const auto design = designs.levels.find(level);
+        return design == designs.levels.end() ? 0 : design->second.taughtBy;
+    };
+    std::vector<int> tight, unfair;
+    for (const auto& [level, solved] : levels) {
+        const bool fair = LeavesFairSpare(solved.spare, solved.timer);
+        const int teacher = teacherOf(level);
+        if (teacher == 0) {
+            if (!fair) {
+                unfair.push_back(level);
+            }
+            continue;
+        }
+        tight.push_back(level);
+        EXPECT_FALSE(fair) << "level " << level << " is named tight but leaves " << solved.spare << " of "
+                           << solved.timer;
+        EXPECT_LT(teacher, level) << "level " << level << " is taught by a later level";
+        ASSERT_TRUE(levels.count(teacher)) << "level " << level << " is taught by level " << teacher;
+        EXPECT_EQ(teacherOf(teacher), 0) << "level " << level << " is taught by the tight level " << teacher;
+        EXPECT_TRUE(LeavesFairSpare(levels.at(teacher).spare, levels.at(teacher).timer))
+            << "level " << level << " is taught by level " << teacher << ", which leaves too little of its timer";
+    }
+    EXPECT_TRUE(unfair.empty()) << "under " << FairSparePercent << "% of the timer and not named tight:"
+                                << Listed(unfair);
+    EXPECT_LE(static_cast<int>(tight.size()), MostTightLevels) << "tight levels:" << Listed(tight);
+}
 
 // Every level solved once, with its locks taken out in turn and its enemy
-// taken out of play; one run, as it is the longest of the suite (all levels
-// take too long under the sanitizers: a sample of them then).
-TEST(Solver, EveryLevelIsWinnableNeedsItsLocksAndMeetsItsEnemy) {
-#ifdef QUARN_SANITIZED
-    const Output out = Solve("--needs 8 26 45 55 88");
-    const std::map<int, Solved> levels = ParseSolved(out.text);
-    EXPECT_EQ(out.code, 0) << out.text;
-    EXPECT_EQ(levels.size(), 5u) << out.text;
-    ExpectEveryLockNeeded(levels);
-#else
+// taken out of play: the longest run of the suite, and every check over the
+// solutions reads it.
+TEST(Solver, EveryLevelIsWinnableNeedsItsLocksAndKeepsTheLevelRules) {
     const Output out = Solve("--all --needs --measure");
     const std::map<int, Solved> levels = ParseSolved(out.text);
     EXPECT_EQ(out.code, 0) << out.text;
     ASSERT_EQ(LastLine(out.text), "winnable 151 of 151") << out.text;
     ASSERT_EQ(levels.size(), 151u) << out.text;
+    BandDesigns designs;
+    ASSERT_TRUE(ReadAllDesigns(QUARN_SOURCE_DIR, designs));
     ExpectEveryLockNeeded(levels);
-    ExpectTheEnemyShapesEveryBand(levels);
-    ExpectDifficultyToRise(levels);
-#endif
+    ExpectFewLongWalksAndNoTwoLongSolutionsAlike(levels);
+    ExpectTheEnemyToDecideHalfOfEachBandAfterTheCaverns(levels);
+    ExpectAFairShareOfTheTimerUnlessNamedTight(levels, designs);
 }
+#endif
 
 TEST(Solver, SolutionsCompleteTheirLevelsInTheWholeProgram) {
     TempFolder folder;

@@ -908,7 +908,7 @@ void Level042() {
     enemyDelay = 2;
 }
 
-// Polar night
+// Spark cross
 void Level043() {
     PutWall(3, 3);
     PutWall(17, 3);
@@ -960,7 +960,7 @@ void Level043() {
     SetEnemyStart(10, 4);
 }
 
-// Cloister garth
+// Four grottoes
 void Level044() {
     SetTerrainColumn(1, 3, 10, Wall);
     SetTerrainRow(2, 8, 2, Wall);
@@ -1005,7 +1005,7 @@ void Level044() {
     SetEnemyStart(6, 11);
 }
 
-// Last rites
+// Four seals
 void Level045() {
     SetTerrainColumn(1, 7, 6, Wall);
     SetTerrainColumn(1, 2, 13, Wall);
@@ -1083,7 +1083,7 @@ void Level046() {
     SetEnemyStart(14, 3);
 }
 
-// Blizzard
+// Spark curtains
 void Level047() {
     PutWall(3, 3);
     PutWall(8, 3);
@@ -1226,7 +1226,7 @@ void Level048() {
     enemyDelay = 2;
 }
 
-// The furnace
+// Magma chamber
 void Level049() {
     SetTerrainColumn(1, 7, 4, Wall);
     SetTerrainColumn(1, 5, 16, Wall);

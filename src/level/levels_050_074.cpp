@@ -224,7 +224,7 @@ void Level053() {
     SetEnemyStart(19, 1);
 }
 
-// Seracs
+// Slag yard
 void Level054() {
     SetTerrainColumn(1, 2, 6, Wall);
     SetTerrainColumn(1, 8, 14, Wall);
@@ -278,7 +278,7 @@ void Level054() {
     SetEnemyStart(1, 19);
 }
 
-// Pack ice
+// Pillar hall
 void Level055() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -659,131 +659,40 @@ void Level055() {
     enemyDelay=2;
 }
 
-// Lava lock
+// Casting bay
 void Level056() {
-    SetTerrainColumn(1, 3, 6, Wall);
-    SetTerrainRow(1, 4, 2, Wall);
-    SetTerrainColumn(2, 3, 8, Wall);
-    SetTerrainRow(10, 18, 2, Wall);
-    SetTerrainColumn(3, 10, 18, Wall);
-    SetTerrainRow(2, 12, 4, Wall);
-    SetTerrainRow(14, 16, 4, Wall);
-    SetTerrainColumn(5, 8, 2, Wall);
-    PutWall(12, 5);
-    PutWall(16, 5);
-    SetTerrainColumn(6, 12, 4, Wall);
-    SetTerrainColumn(6, 7, 6, Wall);
-    PutWall(8, 6);
-    SetTerrainColumn(6, 7, 10, Wall);
-    SetTerrainRow(12, 16, 6, Wall);
-    SetTerrainRow(3, 4, 8, Wall);
-    SetTerrainRow(6, 18, 8, Wall);
-    SetTerrainColumn(9, 14, 8, Wall);
-    SetTerrainRow(1, 2, 10, Wall);
-    SetTerrainColumn(10, 15, 6, Wall);
-    SetTerrainRow(8, 14, 10, Wall);
-    SetTerrainColumn(10, 11, 16, Wall);
-    SetTerrainColumn(11, 13, 14, Wall);
-    SetTerrainColumn(12, 14, 2, Wall);
-    SetTerrainRow(3, 4, 12, Wall);
-    SetTerrainColumn(12, 15, 10, Wall);
-    PutWall(12, 12);
-    SetTerrainRow(16, 19, 12, Wall);
-    SetTerrainRow(3, 4, 14, Wall);
-    SetTerrainColumn(14, 18, 4, Wall);
-    SetTerrainRow(12, 18, 14, Wall);
-    SetTerrainColumn(15, 17, 16, Wall);
-    SetTerrainColumn(15, 16, 18, Wall);
-    SetTerrainRow(1, 2, 16, Wall);
-    SetTerrainColumn(16, 18, 2, Wall);
-    SetTerrainRow(4, 14, 16, Wall);
-    SetTerrainRow(6, 16, 18, Wall);
-    SetTerrainRow(18, 19, 18, Wall);
-    PutWall(6, 19);
-    SetTerrain(7, 3, SilverCoin);
-    SetTerrain(19, 19, SilverCoin);
-    SetTerrain(9, 9, GoldCoin);
-    PlaceKey(1, 17);
-    PlaceDoor(10, 17);
-    PlaceKey2(3, 13);
-    PlaceDoor2(7, 6);
-    PlaceButton(5, 15);
-    PlaceGate(19, 2, 1);
-    PlaceGem(7, 19);
-    PlaceOut(3, 1);
+    SetTerrainRow(2, 8, 3, Wall);
+    SetTerrainColumn(4, 8, 2, Wall);
+    PutWall(8, 4);
+    SetTerrainColumn(6, 8, 8, Wall);
+    SetTerrainRow(3, 6, 8, Wall);
+    FillTerrain(1, 10, 6, 19, Wall);
+    FillTerrain(8, 10, 19, 19, Wall);
+    SetTerrainRow(7, 19, 19, Wall);
+    SetWallTrap(8, 5);
+    PlaceKey(4, 5);
+    PlaceDoor(7, 10);
+    PlaceMush(4, 7);
+    PlaceButton(13, 5);
+    PlaceGate(7, 8, 1);
+    PlaceGem(7, 18);
+    PlaceOut(19, 1);
     SetStart(1, 1);
-    SetEnemyStart(19, 17);
+    SetEnemyStart(16, 9);
 }
 
 // Ash chute
 void Level057() {
-    SetTerrainColumn(1, 4, 2, Wall);
-    PutWall(8, 1);
-    SetTerrainColumn(1, 2, 14, Wall);
-    SetTerrainColumn(2, 14, 4, Wall);
-    PutWall(6, 2);
-    SetTerrainRow(8, 12, 2, Wall);
-    SetTerrainColumn(2, 8, 12, Wall);
-    SetTerrainRow(15, 16, 2, Wall);
-    SetTerrainColumn(2, 6, 16, Wall);
-    SetTerrainColumn(2, 6, 18, Wall);
-    SetTerrainColumn(3, 4, 10, Wall);
-    PutWall(6, 4);
-    SetTerrainColumn(4, 6, 8, Wall);
-    SetTerrainRow(13, 14, 4, Wall);
-    SetTerrainColumn(6, 8, 2, Wall);
-    SetTerrainRow(3, 4, 6, Wall);
-    SetTerrainColumn(6, 12, 6, Wall);
-    SetTerrainRow(7, 8, 6, Wall);
-    PutWall(10, 6);
-    SetTerrainColumn(6, 10, 14, Wall);
-    SetTerrainRow(15, 16, 6, Wall);
-    PutWall(19, 6);
-    SetTerrainRow(7, 12, 8, Wall);
-    SetTerrainRow(15, 18, 8, Wall);
-    PutWall(2, 10);
-    PutWall(8, 10);
-    SetTerrainRow(10, 14, 10, Wall);
-    SetTerrainColumn(10, 14, 16, Wall);
-    SetTerrainRow(17, 18, 10, Wall);
-    SetTerrainColumn(11, 13, 10, Wall);
-    SetTerrainRow(1, 2, 12, Wall);
-    SetTerrainColumn(12, 16, 2, Wall);
-    SetTerrainRow(7, 8, 12, Wall);
-    SetTerrainRow(10, 14, 12, Wall);
-    SetTerrainRow(17, 19, 12, Wall);
-    SetTerrainColumn(13, 16, 14, Wall);
-    SetTerrainRow(5, 10, 14, Wall);
-    PutWall(12, 14);
-    SetTerrainColumn(14, 18, 18, Wall);
-    SetTerrainColumn(15, 18, 6, Wall);
-    SetTerrainRow(3, 4, 16, Wall);
-    SetTerrainColumn(16, 18, 4, Wall);
-    SetTerrainRow(7, 8, 16, Wall);
-    SetTerrainRow(10, 12, 16, Wall);
-    SetTerrainRow(15, 16, 16, Wall);
-    SetTerrainColumn(16, 18, 16, Wall);
-    PutWall(10, 17);
-    PutWall(12, 17);
-    SetTerrainRow(2, 4, 18, Wall);
-    SetTerrainRow(8, 10, 18, Wall);
-    SetTerrainRow(12, 14, 18, Wall);
-    SetTerrainRow(17, 18, 18, Wall);
-    PutWall(8, 19);
-    SetBarrier(7, 2);
-    SetBarrier(5, 4);
-    SetBarrier(9, 6);
-    SetBarrier(2, 9);
-    SetBarrier(9, 10);
-    SetBarrier(12, 15);
-    PlaceKey(13, 1);
-    PlaceDoor(5, 10);
-    PlaceButton(7, 7);
-    PlaceGate(5, 16, 1);
-    PlaceGem(11, 19);
-    PlaceOut(11, 1);
-    SetStart(9, 1);
-    SetEnemyStart(19, 19);
+    FillTerrain(6, 6, 9, 9, Wall);
+    FillTerrain(12, 12, 14, 19, Wall);
+    FillTerrain(16, 12, 19, 19, Wall);
+    SetTerrainRow(15, 19, 19, Wall);
+    PlaceButton(19, 11);
+    PlaceGate(15, 12, 1);
+    PlaceGem(15, 18);
+    PlaceOut(1, 19);
+    SetStart(10, 1);
+    SetEnemyStart(15, 16);
 }
 
 // Obsidian
@@ -861,61 +770,20 @@ void Level058() {
 
 // Charred vault
 void Level059() {
-    PutWall(4, 1);
-    SetTerrainColumn(1, 3, 14, Wall);
-    SetTerrainRow(2, 4, 2, Wall);
-    SetTerrainColumn(2, 6, 6, Wall);
-    SetTerrainRow(7, 10, 2, Wall);
-    SetTerrainColumn(2, 9, 10, Wall);
-    SetTerrainColumn(2, 5, 12, Wall);
-    SetTerrainRow(16, 19, 2, Wall);
-    SetTerrainColumn(4, 10, 2, Wall);
-    SetTerrainRow(3, 6, 4, Wall);
-    SetTerrainColumn(4, 6, 8, Wall);
-    SetTerrainRow(14, 18, 4, Wall);
-    SetTerrainColumn(6, 14, 4, Wall);
-    SetTerrainRow(7, 8, 6, Wall);
-    SetTerrainRow(12, 18, 6, Wall);
-    SetTerrainColumn(6, 14, 18, Wall);
-    SetTerrainRow(5, 8, 8, Wall);
-    SetTerrainRow(11, 16, 8, Wall);
-    PutWall(19, 8);
-    SetTerrainColumn(9, 13, 12, Wall);
-    SetTerrainRow(14, 16, 10, Wall);
-    PutWall(14, 11);
-    SetTerrainRow(1, 4, 12, Wall);
-    SetTerrainRow(14, 16, 12, Wall);
-    PutWall(10, 13);
-    SetTerrainColumn(13, 14, 16, Wall);
-    SetTerrainColumn(14, 15, 2, Wall);
-    SetTerrainRow(5, 9, 14, Wall);
-    SetTerrainRow(13, 14, 14, Wall);
-    SetTerrainColumn(14, 17, 14, Wall);
-    SetTerrainRow(17, 18, 14, Wall);
-    SetTerrainRow(2, 8, 16, Wall);
-    SetTerrainRow(14, 19, 16, Wall);
-    PutWall(6, 17);
-    PutWall(10, 17);
-    SetTerrainRow(2, 4, 18, Wall);
-    SetTerrainRow(6, 10, 18, Wall);
-    SetTerrainRow(12, 16, 18, Wall);
-    SetTerrainColumn(18, 19, 18, Wall);
-    PutWall(4, 19);
-    SetTerrain(7, 5, SilverCoin);
-    SetTerrain(15, 11, SilverCoin);
-    SetTerrain(17, 13, SilverCoin);
-    SetTerrain(7, 17, SilverCoin);
-    SetTerrain(3, 1, GoldCoin);
-    SetTerrain(19, 7, GoldCoin);
-    PlaceKey(19, 1);
-    PlaceDoor(1, 10);
-    PlaceGem(5, 17);
-    PlaceOut(19, 11);
-    SetStart(19, 9);
-    SetEnemyStart(1, 19);
+    FillTerrain(1, 1, 6, 18, Wall);
+    SetTerrainRow(16, 19, 15, Wall);
+    SetTerrainRow(16, 19, 17, Wall);
+    SetTerrainRow(1, 4, 19, Wall);
+    SetTerrainColumn(1, 19, 10, Barrier);
+    PlaceKey(5, 19);
+    PlaceDoor(16, 16);
+    PlaceGem(19, 16);
+    PlaceOut(19, 1);
+    SetStart(11, 18);
+    SetEnemyStart(8, 15);
 }
 
-// Cave mouth
+// Flue
 void Level060() {
     SetTerrainColumn(1, 3, 2, Wall);
     PutWall(6, 1);
@@ -1368,66 +1236,20 @@ void Level061() {
 
 // Pistons
 void Level062() {
-    SetTerrainColumn(1, 2, 6, Wall);
-    PutWall(16, 1);
-    SetTerrainRow(2, 4, 2, Wall);
-    SetTerrainColumn(2, 14, 4, Wall);
-    SetTerrainColumn(2, 6, 8, Wall);
-    PutWall(10, 2);
-    SetTerrainRow(12, 14, 2, Wall);
-    SetTerrainColumn(2, 5, 14, Wall);
-    SetTerrainRow(16, 18, 2, Wall);
-    SetTerrainColumn(3, 4, 18, Wall);
-    SetTerrainRow(1, 2, 4, Wall);
-    SetTerrainColumn(4, 6, 2, Wall);
-    SetTerrainRow(5, 12, 4, Wall);
-    PutWall(16, 4);
-    SetTerrainColumn(6, 7, 6, Wall);
-    SetTerrainRow(10, 18, 6, Wall);
-    PutWall(10, 7);
-    SetTerrainColumn(7, 8, 18, Wall);
-    SetTerrainRow(2, 4, 8, Wall);
-    SetTerrainRow(6, 10, 8, Wall);
-    SetTerrainColumn(8, 9, 12, Wall);
-    PutWall(14, 8);
-    PutWall(16, 8);
-    PutWall(19, 8);
-    SetTerrainRow(1, 2, 10, Wall);
-    SetTerrainColumn(10, 16, 2, Wall);
-    SetTerrainRow(4, 18, 10, Wall);
-    PutWall(10, 11);
-    SetTerrainColumn(11, 14, 18, Wall);
-    SetTerrainRow(6, 8, 12, Wall);
-    SetTerrainColumn(12, 15, 8, Wall);
-    SetTerrainRow(10, 12, 12, Wall);
-    SetTerrainRow(14, 16, 12, Wall);
-    SetTerrainColumn(12, 18, 16, Wall);
-    PutWall(12, 13);
-    SetTerrainRow(5, 6, 14, Wall);
-    SetTerrainRow(9, 10, 14, Wall);
-    SetTerrainColumn(14, 16, 10, Wall);
-    SetTerrainRow(12, 14, 14, Wall);
-    SetTerrainRow(17, 18, 14, Wall);
-    SetTerrainRow(3, 8, 16, Wall);
-    SetTerrainRow(12, 16, 16, Wall);
-    PutWall(18, 16);
-    PutWall(12, 17);
-    SetTerrainRow(2, 12, 18, Wall);
-    SetTerrainColumn(18, 19, 14, Wall);
-    PutWall(18, 18);
-    PutWall(8, 19);
-    SetBarrier2(11, 2);
-    SetBarrier2(15, 4);
-    SetBarrier2(14, 7);
-    SetBarrier2(16, 9);
-    SetBarrier2(18, 17);
-    SetBarrier2(18, 19);
-    PlaceButton(19, 19);
-    PlaceGate(8, 7, 1);
-    PlaceGem(5, 13);
-    PlaceOut(11, 19);
-    SetStart(9, 19);
-    SetEnemyStart(19, 1);
+    FillTerrain(1, 7, 9, 11, Wall);
+    FillTerrain(11, 7, 17, 11, Wall);
+    SetTerrainRow(18, 19, 7, Wall);
+    SetTerrainColumn(7, 11, 19, Wall);
+    SetZapper(10, 10, 0);
+    SetZapper(10, 8, 1);
+    SetBarrier2(10, 9);
+    PlaceMush(6, 17);
+    PlaceButton(3, 17);
+    PlaceGate(18, 11, 1);
+    PlaceGem(10, 18);
+    PlaceOut(18, 8);
+    SetStart(2, 2);
+    SetEnemyStart(16, 15);
 }
 
 // Push the hunter
@@ -1459,64 +1281,30 @@ void Level063() {
 
 // Keycard relay
 void Level064() {
-    SetTerrainColumn(1, 2, 2, Wall);
-    SetTerrainColumn(1, 3, 6, Wall);
-    SetTerrainColumn(1, 2, 8, Wall);
-    PutWall(4, 2);
-    SetTerrainRow(10, 16, 2, Wall);
-    SetTerrainRow(18, 19, 2, Wall);
-    PutWall(16, 3);
-    SetTerrainRow(1, 4, 4, Wall);
-    SetTerrainRow(6, 12, 4, Wall);
-    SetTerrainColumn(4, 9, 14, Wall);
-    SetTerrainRow(15, 18, 4, Wall);
-    SetTerrainColumn(5, 7, 4, Wall);
-    SetTerrainColumn(5, 6, 12, Wall);
-    SetTerrainRow(1, 2, 6, Wall);
-    SetTerrainRow(4, 10, 6, Wall);
-    SetTerrainRow(13, 14, 6, Wall);
-    SetTerrainRow(16, 19, 6, Wall);
-    PutWall(10, 7);
-    SetTerrainRow(2, 4, 8, Wall);
-    SetTerrainColumn(8, 12, 6, Wall);
-    SetTerrainRow(8, 12, 8, Wall);
-    SetTerrainRow(16, 18, 8, Wall);
-    PutWall(18, 9);
-    SetTerrainRow(2, 18, 10, Wall);
-    SetTerrainColumn(11, 15, 10, Wall);
-    SetTerrainRow(1, 4, 12, Wall);
-    SetTerrainColumn(12, 13, 8, Wall);
-    SetTerrainRow(12, 18, 12, Wall);
-    PutWall(4, 13);
-    SetTerrainColumn(13, 17, 12, Wall);
-    PutWall(16, 13);
-    SetTerrainColumn(14, 18, 2, Wall);
-    SetTerrainRow(4, 8, 14, Wall);
-    SetTerrainRow(14, 16, 14, Wall);
-    SetTerrainColumn(14, 18, 18, Wall);
-    PutWall(19, 14);
-    SetTerrainRow(2, 10, 16, Wall);
-    SetTerrainRow(14, 18, 16, Wall);
-    SetTerrainColumn(17, 18, 8, Wall);
-    PutWall(4, 18);
-    SetTerrainColumn(18, 19, 6, Wall);
-    SetTerrainRow(10, 16, 18, Wall);
-    PutWall(10, 19);
-    SetTerrain(19, 1, SilverCoin);
-    SetTerrain(17, 9, GoldCoin);
-    PlaceKey(9, 7);
-    PlaceDoor(5, 8);
-    PlaceKey2(11, 19);
-    PlaceDoor2(19, 10);
-    PlaceButton(1, 5);
-    PlaceGate(1, 16, 1);
-    PlaceGem(15, 3);
-    PlaceOut(1, 3);
-    SetStart(1, 1);
-    SetEnemyStart(19, 19);
+    FillTerrain(1, 1, 9, 8, Wall);
+    FillTerrain(11, 1, 19, 8, Wall);
+    SetTerrainRow(1, 3, 9, Wall);
+    SetTerrainColumn(9, 10, 9, Wall);
+    FillTerrain(13, 9, 19, 10, Wall);
+    FillTerrain(1, 11, 3, 18, Wall);
+    PutWall(19, 11);
+    PutWall(9, 12);
+    FillTerrain(13, 12, 19, 19, Wall);
+    SetTerrainRow(5, 9, 13, Wall);
+    FillTerrain(5, 14, 10, 19, Wall);
+    FillTerrain(12, 14, 19, 19, Wall);
+    SetRing(1, 19);
+    PlaceKey2(10, 1);
+    PlaceDoor2(12, 11);
+    PlaceButton(18, 11);
+    PlaceGate(11, 14, 1);
+    PlaceGem(11, 19);
+    PlaceOut(1, 10);
+    SetStart(4, 11);
+    SetEnemyStart(11, 12);
 }
 
-// The long walk
+// Pattern shop
 void Level065() {
     SetTerrainColumn(1, 2, 2, Wall);
     SetTerrainColumn(1, 2, 6, Wall);
@@ -1609,7 +1397,7 @@ void Level066() {
     SetEnemyStart(19, 13);
 }
 
-// Altar
+// Anvil
 void Level067() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -1989,67 +1777,22 @@ void Level067() {
     buttonx=340;buttony=280;
 }
 
-// Voidfire
+// Quench
 void Level068() {
-    SetTerrainColumn(1, 2, 6, Wall);
-    PutWall(12, 1);
-    SetTerrainColumn(2, 6, 2, Wall);
-    SetTerrainColumn(2, 6, 4, Wall);
-    SetTerrainRow(5, 6, 2, Wall);
-    SetTerrainColumn(2, 12, 8, Wall);
-    SetTerrainColumn(2, 3, 10, Wall);
-    SetTerrainRow(12, 16, 2, Wall);
-    SetTerrainColumn(2, 3, 18, Wall);
-    SetTerrainRow(6, 8, 4, Wall);
-    SetTerrainRow(10, 19, 4, Wall);
-    SetTerrainRow(1, 2, 6, Wall);
-    SetTerrainRow(5, 6, 6, Wall);
-    SetTerrainColumn(6, 10, 6, Wall);
-    SetTerrainRow(9, 16, 6, Wall);
-    PutWall(18, 6);
-    SetTerrainColumn(7, 10, 14, Wall);
-    SetTerrainRow(2, 4, 8, Wall);
-    SetTerrainColumn(8, 16, 4, Wall);
-    SetTerrainRow(10, 12, 8, Wall);
-    SetTerrainColumn(8, 16, 12, Wall);
-    SetTerrainRow(16, 18, 8, Wall);
-    SetTerrainColumn(9, 10, 18, Wall);
-    SetTerrainRow(1, 2, 10, Wall);
-    SetTerrainRow(5, 6, 10, Wall);
-    SetTerrainRow(9, 10, 10, Wall);
-    SetTerrainRow(15, 16, 10, Wall);
-    SetTerrainColumn(10, 18, 16, Wall);
-    PutWall(19, 10);
-    SetTerrainColumn(12, 18, 2, Wall);
-    SetTerrainColumn(12, 14, 6, Wall);
-    SetTerrainRow(7, 8, 12, Wall);
-    SetTerrainRow(10, 14, 12, Wall);
-    SetTerrainRow(17, 18, 12, Wall);
-    PutWall(10, 13);
-    SetTerrainRow(8, 10, 14, Wall);
-    SetTerrainRow(14, 16, 14, Wall);
-    SetTerrainColumn(14, 16, 18, Wall);
-    PutWall(8, 15);
-    SetTerrainRow(3, 8, 16, Wall);
-    PutWall(10, 16);
-    SetTerrainRow(13, 14, 16, Wall);
-    PutWall(19, 16);
-    PutWall(14, 17);
-    SetTerrainRow(4, 8, 18, Wall);
-    SetTerrainRow(10, 14, 18, Wall);
-    SetTerrainRow(17, 18, 18, Wall);
-    PutWall(8, 19);
-    PutWall(18, 19);
-    PlaceKey(13, 1);
-    PlaceDoor(10, 9);
-    PlaceKey2(19, 3);
-    PlaceDoor2(6, 17);
-    PlaceButton(19, 9);
-    PlaceGate(9, 4, 1);
-    PlaceGem(1, 5);
-    PlaceOut(19, 17);
-    SetStart(19, 19);
-    SetEnemyStart(1, 1);
+    SetTerrainColumn(1, 2, 2, Wall);
+    SetTerrainRow(12, 19, 11, Wall);
+    FillTerrain(18, 11, 19, 18, Wall);
+    PutWall(12, 12);
+    FillTerrain(12, 13, 16, 17, Wall);
+    PutWall(19, 19);
+    SetAnkh(1, 19);
+    PlaceMush(17, 14);
+    PlaceButton(5, 4);
+    PlaceGate(1, 2, 1);
+    PlaceGem(13, 12);
+    PlaceOut(1, 1);
+    SetStart(10, 1);
+    SetEnemyStart(16, 12);
 }
 
 // Sorting line
@@ -2083,7 +1826,7 @@ void Level069() {
     SetEnemyStart(7, 5);
 }
 
-// Mirror pools
+// Cooling racks
 void Level070() {
     SetTerrainColumn(1, 2, 4, Wall);
     SetTerrainColumn(1, 2, 14, Wall);
@@ -2179,7 +1922,7 @@ void Level071() {
     SetEnemyStart(7, 11);
 }
 
-// Scriptorium
+// Drawing office
 void Level072() {
     SetTerrainColumn(2, 4, 2, Wall);
     SetTerrainRow(4, 6, 2, Wall);
@@ -2321,64 +2064,30 @@ void Level073() {
     SetEnemyStart(15, 11);
 }
 
-// Vault works
+// Pouring floor
 void Level074() {
-    SetTerrainColumn(1, 8, 10, Wall);
-    SetTerrainColumn(1, 2, 18, Wall);
-    SetTerrainRow(2, 10, 2, Wall);
-    SetTerrainRow(12, 16, 2, Wall);
-    SetTerrainColumn(3, 6, 12, Wall);
-    PutWall(16, 3);
-    SetTerrainRow(2, 8, 4, Wall);
-    PutWall(14, 4);
-    SetTerrainRow(16, 19, 4, Wall);
-    SetTerrainColumn(4, 8, 18, Wall);
-    SetTerrainColumn(5, 10, 8, Wall);
-    SetTerrainRow(1, 6, 6, Wall);
-    SetTerrainColumn(6, 12, 14, Wall);
-    SetTerrainRow(15, 16, 6, Wall);
-    SetTerrainColumn(7, 9, 2, Wall);
-    SetTerrainRow(4, 8, 8, Wall);
-    SetTerrainRow(11, 14, 8, Wall);
-    SetTerrainColumn(8, 10, 16, Wall);
-    SetTerrainRow(17, 18, 8, Wall);
-    SetTerrainRow(2, 6, 10, Wall);
-    SetTerrainRow(9, 10, 10, Wall);
-    SetTerrainColumn(10, 19, 10, Wall);
-    SetTerrainColumn(10, 11, 12, Wall);
-    SetTerrainRow(17, 18, 10, Wall);
-    PutWall(6, 11);
-    SetTerrainRow(2, 8, 12, Wall);
-    SetTerrainRow(12, 18, 12, Wall);
-    SetTerrainColumn(13, 18, 8, Wall);
-    SetTerrainColumn(13, 15, 16, Wall);
-    SetTerrainRow(2, 6, 14, Wall);
-    SetTerrainRow(11, 12, 14, Wall);
-    PutWall(14, 14);
-    SetTerrainRow(18, 19, 14, Wall);
-    SetTerrainColumn(15, 16, 6, Wall);
-    SetTerrainRow(1, 2, 16, Wall);
-    SetTerrainColumn(16, 18, 2, Wall);
-    SetTerrainColumn(16, 19, 4, Wall);
-    SetTerrainRow(5, 6, 16, Wall);
-    SetTerrainColumn(16, 18, 12, Wall);
-    SetTerrainRow(14, 18, 16, Wall);
-    SetTerrainColumn(17, 18, 14, Wall);
-    SetTerrainRow(6, 8, 18, Wall);
-    SetTerrainRow(13, 14, 18, Wall);
-    SetTerrainRow(16, 19, 18, Wall);
-    SetTerrain(5, 15, SilverCoin);
-    SetTerrain(13, 11, GoldCoin);
-    PlaceKey(9, 1);
-    PlaceDoor(9, 12);
-    PlaceKey2(13, 3);
-    PlaceDoor2(18, 11);
-    PlaceButton(19, 5);
-    PlaceGate(9, 8, 1);
-    PlaceGem(1, 17);
-    PlaceOut(19, 3);
-    SetStart(19, 1);
-    SetEnemyStart(1, 19);
+    FillTerrain(1, 1, 9, 5, Wall);
+    FillTerrain(11, 1, 19, 5, Wall);
+    FillTerrain(1, 6, 5, 9, Wall);
+    FillTerrain(15, 6, 19, 9, Wall);
+    FillTerrain(9, 9, 11, 11, Wall);
+    FillTerrain(1, 11, 5, 19, Wall);
+    FillTerrain(15, 11, 19, 19, Wall);
+    FillTerrain(6, 15, 9, 19, Wall);
+    FillTerrain(11, 15, 19, 19, Wall);
+    SetTerrain(10, 3, CopperCoin);
+    SetTerrain(17, 10, CopperCoin);
+    SetTerrain(10, 17, CopperCoin);
+    PlaceKey(10, 1);
+    PlaceDoor(15, 10);
+    PlaceKey2(19, 10);
+    PlaceDoor2(10, 15);
+    PlaceButton(10, 19);
+    PlaceGate(5, 10, 1);
+    PlaceGem(1, 10);
+    PlaceOut(14, 6);
+    SetStart(6, 6);
+    SetEnemyStart(12, 14);
 }
 
 } // namespace level_script

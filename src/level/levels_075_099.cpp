@@ -5,305 +5,175 @@
 
 namespace level_script {
 
-// Ice shelf
+// Snowdrift
 void Level075() {
-    SetTerrainRow(1, 2, 2, Wall);
-    SetTerrainRow(2, 4, 4, Wall);
-    SetTerrainRow(1, 6, 6, Wall);
-    SetTerrainRow(2, 8, 8, Wall);
-    SetTerrainRow(1, 9, 10, Wall);
-    PutWall(11, 10);
-    SetTerrainRow(2, 12, 12, Wall);
-    SetTerrainRow(1, 14, 14, Wall);
-    SetTerrainRow(2, 16, 16, Wall);
-    SetTerrainRow(1, 18, 18, Wall);
-    SetTerrainRow(3, 18, 2, Lava);
-    SetTerrainRow(5, 19, 4, Lava);
-    SetTerrainRow(7, 18, 6, Lava);
-    SetTerrainRow(9, 19, 8, Lava);
-    SetTerrainRow(12, 18, 10, Lava);
-    SetTerrainRow(13, 19, 12, Lava);
-    SetTerrainRow(15, 18, 14, Lava);
-    SetTerrainRow(17, 19, 16, Lava);
-    SetBarrier(10, 9);
-    SetBarrier(10, 11);
-    PlaceKey(19, 7);
-    PlaceDoor(19, 11);
-    PlaceButton(1, 19);
-    PlaceGate(2, 1, 1);
-    PlaceGem(1, 1);
-    PlaceOut(5, 1);
-    SetStart(4, 1);
-    SetEnemyStart(10, 10);
+    SetTerrainColumn(1, 3, 6, Wall);
+    SetTerrainRow(10, 16, 3, Wall);
+    SetTerrainColumn(4, 6, 10, Wall);
+    SetTerrainColumn(4, 6, 16, Wall);
+    SetTerrainColumn(5, 9, 6, Wall);
+    SetTerrainRow(11, 12, 6, Wall);
+    SetTerrainRow(14, 16, 6, Wall);
+    FillTerrain(1, 10, 19, 19, Wall);
+    SetWallTrap(6, 4);
+    PlaceButton(16, 8);
+    PlaceGate(13, 6, 1);
+    PlaceGem(13, 4);
+    PlaceOut(19, 9);
+    SetStart(1, 1);
+    SetEnemyStart(1, 9);
 }
 
-// Flame jets
+// Thin ice
 void Level076() {
-    SetTerrainColumn(1, 2, 2, Wall);
-    SetTerrainColumn(1, 6, 6, Wall);
-    SetTerrainColumn(1, 9, 10, Wall);
-    SetTerrainColumn(1, 14, 14, Wall);
-    SetTerrainColumn(1, 18, 18, Wall);
-    SetTerrainColumn(2, 4, 4, Wall);
-    SetTerrainColumn(2, 8, 8, Wall);
-    SetTerrainColumn(2, 12, 12, Wall);
-    SetTerrainColumn(2, 16, 16, Wall);
-    PutWall(10, 11);
-    SetTerrainColumn(3, 18, 2, Lava);
-    SetTerrainColumn(5, 19, 4, Lava);
-    SetTerrainColumn(7, 18, 6, Lava);
-    SetTerrainColumn(9, 19, 8, Lava);
-    SetTerrainColumn(12, 18, 10, Lava);
-    SetTerrainColumn(13, 19, 12, Lava);
-    SetTerrainColumn(15, 18, 14, Lava);
-    SetTerrainColumn(17, 19, 16, Lava);
-    SetBarrier(9, 10);
-    SetBarrier(11, 10);
-    PlaceButton(19, 1);
-    PlaceGate(1, 2, 1);
-    PlaceGem(1, 1);
-    PlaceOut(1, 5);
-    SetStart(1, 4);
-    SetEnemyStart(10, 10);
-}
-
-// Stepping stones
-void Level077() {
-    PutWall(19, 1);
-    SetTerrainRow(17, 18, 3, Wall);
-    SetTerrainRow(15, 19, 5, Wall);
-    SetTerrainRow(13, 18, 7, Wall);
-    SetTerrainRow(11, 19, 9, Wall);
-    PutWall(9, 11);
-    SetTerrainRow(11, 18, 11, Wall);
-    SetTerrainRow(7, 19, 13, Wall);
-    SetTerrainRow(5, 18, 15, Wall);
-    SetTerrainRow(3, 19, 17, Wall);
-    SetTerrainRow(1, 19, 19, Wall);
-    SetTerrainRow(1, 18, 1, Lava);
-    SetTerrainRow(1, 16, 3, Lava);
-    SetTerrainRow(2, 14, 5, Lava);
-    SetTerrainRow(1, 12, 7, Lava);
-    SetTerrainRow(2, 10, 9, Lava);
-    SetTerrainRow(1, 8, 11, Lava);
-    SetTerrainRow(2, 6, 13, Lava);
-    SetTerrainRow(1, 4, 15, Lava);
-    SetLava(2, 17);
-    SetBarrier(10, 10);
-    SetBarrier(10, 12);
-    PlaceButton(19, 18);
-    PlaceGate(2, 2, 1);
-    PlaceGem(1, 2);
-    PlaceOut(11, 10);
-    SetStart(4, 2);
-    SetEnemyStart(10, 11);
-}
-
-// Switchyard
-void Level078() {
-    SetTerrainColumn(1, 19, 1, Wall);
-    SetTerrainColumn(1, 17, 3, Wall);
-    SetTerrainColumn(1, 13, 7, Wall);
-    SetTerrainColumn(1, 9, 11, Wall);
-    SetTerrainColumn(1, 5, 15, Wall);
-    PutWall(19, 1);
-    SetTerrainColumn(2, 15, 5, Wall);
-    SetTerrainColumn(2, 11, 9, Wall);
-    SetTerrainColumn(2, 7, 13, Wall);
-    SetTerrainColumn(2, 3, 17, Wall);
-    PutWall(11, 11);
-    SetTerrainColumn(2, 19, 19, Lava);
-    SetTerrainColumn(4, 19, 17, Lava);
-    SetTerrainColumn(6, 18, 15, Lava);
-    SetTerrainColumn(8, 19, 13, Lava);
-    SetTerrainColumn(12, 19, 9, Lava);
-    SetTerrainColumn(12, 18, 11, Lava);
-    SetTerrainColumn(14, 18, 7, Lava);
-    SetTerrainColumn(16, 19, 5, Lava);
-    SetLava(3, 18);
-    SetBarrier(10, 10);
-    SetBarrier(12, 10);
-    PlaceKey(2, 2);
-    PlaceDoor(2, 5);
-    PlaceMon(18, 19);
-    PlaceXmon(2, 3);
-    PlaceGem(2, 1);
-    PlaceOut(10, 16);
-    SetStart(2, 6);
-    SetEnemyStart(11, 10);
-}
-
-// Quench
-void Level079() {
-    SetTerrainColumn(2, 18, 2, Wall);
+    SetTerrainColumn(1, 2, 8, Wall);
+    SetTerrainColumn(1, 2, 12, Wall);
     PutWall(9, 2);
-    PutWall(11, 2);
-    SetTerrainColumn(4, 16, 4, Wall);
-    SetTerrainColumn(6, 14, 6, Wall);
-    SetTerrainColumn(8, 12, 8, Wall);
-    PutWall(10, 10);
-    SetTerrainRow(9, 12, 12, Wall);
-    SetTerrainRow(7, 14, 14, Wall);
-    SetTerrainRow(5, 16, 16, Wall);
-    SetTerrainRow(3, 18, 18, Wall);
-    SetTerrainRow(3, 8, 2, Lava);
-    SetTerrainRow(12, 19, 2, Lava);
-    SetTerrainRow(5, 18, 4, Lava);
-    SetTerrainColumn(5, 17, 18, Lava);
-    SetTerrainRow(7, 16, 6, Lava);
-    SetTerrainColumn(7, 15, 16, Lava);
-    SetTerrainRow(9, 14, 8, Lava);
-    SetTerrainColumn(9, 13, 14, Lava);
-    SetTerrainRow(11, 12, 10, Lava);
-    SetLava(12, 11);
-    SetBarrier(10, 1);
-    SetBarrier(10, 3);
-    PlaceButton(11, 11);
-    PlaceGate(18, 1, 1);
-    PlaceGem(19, 1);
-    PlaceOut(15, 1);
-    SetStart(16, 1);
-    SetEnemyStart(10, 2);
+    SetTerrainRow(11, 12, 2, Wall);
+    SetTerrainRow(1, 19, 19, Wall);
+    FillTerrain(2, 8, 18, 9, Lava);
+    SetTerrainColumn(8, 9, 1, CrumblingFloor);
+    SetTerrainColumn(8, 9, 19, CrumblingFloor);
+    SetTerrain(2, 11, CopperCoin);
+    SetTerrain(4, 11, CopperCoin);
+    SetTerrain(16, 11, CopperCoin);
+    SetTerrain(18, 11, CopperCoin);
+    PlaceButton(3, 17);
+    PlaceGate(10, 2, 1);
+    PlaceGem(17, 17);
+    PlaceOut(10, 1);
+    SetStart(1, 1);
+    SetEnemyStart(10, 14);
 }
 
-// Meltwater
+// Cold comfort
+void Level077() {
+    SetTerrainColumn(1, 3, 1, Wall);
+    FillTerrain(5, 1, 19, 3, Wall);
+    FillTerrain(6, 1, 12, 9, Wall);
+    PutWall(2, 3);
+    SetTerrainRow(4, 19, 3, Wall);
+    FillTerrain(6, 11, 12, 15, Wall);
+    FillTerrain(1, 17, 19, 19, Wall);
+    SetTerrainRow(6, 12, 16, ArrowLeft);
+    PlaceMush(15, 6);
+    PlaceButton(9, 10);
+    PlaceGate(3, 3, 1);
+    PlaceGem(15, 15);
+    PlaceOut(3, 1);
+    SetStart(1, 4);
+    SetEnemyStart(17, 12);
+}
+
+// Sled run
+void Level078() {
+    SetTerrainRow(16, 19, 1, Wall);
+    FillTerrain(18, 1, 19, 15, Wall);
+    FillTerrain(1, 2, 19, 3, Wall);
+    FillTerrain(1, 4, 2, 11, Wall);
+    FillTerrain(1, 12, 14, 15, Wall);
+    FillTerrain(16, 12, 19, 15, Wall);
+    SetTerrainRow(2, 14, 1, ArrowRight);
+    PlaceKey(14, 9);
+    PlaceDoor(15, 12);
+    PlaceMon(15, 1);
+    PlaceXmon(15, 5);
+    PlaceGem(10, 7);
+    PlaceOut(19, 19);
+    SetStart(1, 1);
+    SetEnemyStart(15, 16);
+}
+
+// Ice chute
+void Level079() {
+    SetTerrainColumn(1, 13, 11, Wall);
+    SetTerrainColumn(3, 10, 14, Wall);
+    SetTerrainRow(15, 16, 3, Wall);
+    SetTerrainColumn(3, 10, 16, Wall);
+    FillTerrain(1, 14, 19, 19, Wall);
+    PlaceMon(3, 3);
+    PlaceXmon(15, 5);
+    PlaceButton(5, 5);
+    PlaceGate(15, 8, 1);
+    PlaceGem(15, 4);
+    PlaceOut(18, 13);
+    SetStart(1, 1);
+    SetEnemyStart(1, 10);
+}
+
+// Drift pen
 void Level080() {
-    SetTerrainRow(2, 19, 2, Wall);
-    SetTerrainRow(4, 18, 4, Wall);
-    SetTerrainRow(6, 19, 6, Wall);
-    SetTerrainRow(8, 18, 8, Wall);
-    PutWall(9, 10);
-    SetTerrainRow(11, 19, 10, Wall);
-    SetTerrainRow(12, 18, 12, Wall);
-    SetTerrainRow(14, 19, 14, Wall);
-    SetTerrainRow(16, 18, 16, Wall);
-    SetTerrainRow(18, 19, 18, Wall);
-    SetTerrainRow(1, 3, 4, Lava);
-    SetTerrainRow(2, 5, 6, Lava);
-    SetTerrainRow(1, 7, 8, Lava);
-    SetTerrainRow(2, 8, 10, Lava);
-    SetTerrainRow(1, 11, 12, Lava);
-    SetTerrainRow(2, 13, 14, Lava);
-    SetTerrainRow(1, 15, 16, Lava);
-    SetTerrainRow(2, 17, 18, Lava);
-    SetBarrier(10, 9);
-    SetBarrier(10, 11);
-    SetScroll(9, 11);
-    SetVault(19, 7);
-    PlaceKey(11, 17);
-    PlaceDoor(1, 13);
-    PlaceKey2(11, 5);
-    PlaceDoor2(14, 3);
-    PlaceButton(19, 1);
-    PlaceGate(18, 19, 1);
-    PlaceGem(19, 19);
-    PlaceOut(15, 19);
-    SetStart(16, 19);
-    SetEnemyStart(10, 10);
+    SetTerrainColumn(8, 14, 1, Wall);
+    SetTerrainColumn(8, 9, 2, Wall);
+    FillTerrain(4, 8, 7, 9, Wall);
+    FillTerrain(6, 8, 7, 13, Wall);
+    FillTerrain(9, 8, 17, 19, Wall);
+    SetTerrainColumn(8, 19, 19, Wall);
+    FillTerrain(1, 15, 17, 19, Wall);
+    SetTerrainRow(18, 19, 19, Wall);
+    SetWallTrap(6, 14);
+    SetTerrainColumn(8, 9, 3, ArrowDown);
+    PlaceButton(1, 7);
+    PlaceGate(18, 8, 1);
+    PlaceGem(18, 18);
+    PlaceOut(11, 1);
+    SetStart(1, 1);
+    SetEnemyStart(10, 5);
 }
 
-// Firehound
+// Snow hound
 void Level081() {
-    SetTerrainColumn(2, 18, 18, Wall);
-    SetTerrainColumn(4, 16, 16, Wall);
-    SetTerrainColumn(6, 14, 14, Wall);
-    SetTerrainColumn(8, 12, 12, Wall);
-    PutWall(10, 10);
-    SetTerrainRow(8, 12, 12, Wall);
-    SetTerrainRow(6, 14, 14, Wall);
-    SetTerrainRow(4, 16, 16, Wall);
-    SetTerrainRow(2, 9, 18, Wall);
-    SetTerrainRow(11, 18, 18, Wall);
-    SetTerrainRow(2, 17, 2, Lava);
-    SetTerrainColumn(3, 16, 2, Lava);
-    SetTerrainRow(4, 15, 4, Lava);
-    SetTerrainColumn(5, 14, 4, Lava);
-    SetTerrainRow(6, 13, 6, Lava);
-    SetTerrainColumn(7, 12, 6, Lava);
-    SetTerrainRow(8, 11, 8, Lava);
-    SetTerrainColumn(9, 10, 8, Lava);
-    SetLava(9, 10);
-    SetLava(7, 12);
-    SetLava(5, 14);
-    SetLava(3, 16);
-    SetLava(1, 18);
-    SetBarrier(10, 17);
-    SetBarrier(10, 19);
-    SetAnkh(17, 3);
-    PlaceKey(9, 9);
-    PlaceDoor(2, 19);
-    PlaceGem(1, 19);
-    PlaceOut(5, 19);
-    SetStart(4, 19);
-    SetEnemyStart(10, 18);
+    SetTerrainColumn(1, 5, 14, Wall);
+    PutWall(15, 5);
+    SetTerrainRow(17, 19, 5, Wall);
+    FillTerrain(2, 11, 7, 19, Wall);
+    SetTerrainRow(8, 12, 8, Barrier);
+    SetTerrainColumn(9, 11, 8, Barrier);
+    SetTerrainColumn(9, 11, 12, Barrier);
+    SetTerrainRow(8, 12, 12, Barrier);
+    SetRing(10, 10);
+    PlaceKey(1, 19);
+    PlaceDoor(16, 5);
+    PlaceGem(19, 1);
+    PlaceOut(19, 19);
+    SetStart(1, 1);
+    SetEnemyStart(4, 7);
     enemyDelay = 2;
 }
 
-// Flare
+// Ice caves
 void Level082() {
-    SetTerrainColumn(2, 19, 18, Wall);
-    SetTerrainColumn(4, 18, 16, Wall);
-    SetTerrainColumn(6, 19, 14, Wall);
-    SetTerrainColumn(8, 18, 12, Wall);
-    PutWall(10, 9);
-    SetTerrainColumn(11, 19, 10, Wall);
-    SetTerrainColumn(12, 18, 8, Wall);
-    SetTerrainColumn(14, 19, 6, Wall);
-    SetTerrainColumn(16, 18, 4, Wall);
-    SetTerrainColumn(18, 19, 2, Wall);
-    SetTerrainColumn(1, 15, 4, Lava);
-    SetTerrainColumn(1, 11, 8, Lava);
-    SetTerrainColumn(1, 7, 12, Lava);
-    SetTerrainColumn(1, 3, 16, Lava);
-    SetTerrainColumn(2, 17, 2, Lava);
-    SetTerrainColumn(2, 13, 6, Lava);
-    SetTerrainColumn(2, 8, 10, Lava);
-    SetTerrainColumn(2, 5, 14, Lava);
-    SetBarrier(9, 10);
-    SetBarrier(11, 10);
-    PlaceKey(1, 19);
-    PlaceDoor(19, 18);
-    PlaceGem(19, 19);
-    PlaceOut(19, 15);
-    SetStart(19, 16);
-    SetEnemyStart(10, 10);
+    SetTerrainColumn(4, 14, 10, Wall);
+    SetTerrainRow(11, 14, 4, Wall);
+    SetTerrainColumn(4, 14, 14, Wall);
+    SetTerrainRow(11, 14, 14, Wall);
+    PlaceTele(0, 9, 9);
+    PlaceTele(1, 11, 9);
+    PlaceMush(12, 7);
+    PlaceGem(13, 5);
+    PlaceOut(1, 1);
+    SetStart(1, 19);
+    SetEnemyStart(6, 14);
 }
 
-// Vault of sparks
+// Frost cap
 void Level083() {
-    PutWall(1, 1);
-    SetTerrainRow(1, 3, 3, Wall);
-    SetTerrainRow(2, 5, 5, Wall);
-    SetTerrainRow(1, 7, 7, Wall);
-    SetTerrainRow(2, 9, 9, Wall);
-    SetTerrainRow(1, 9, 11, Wall);
-    PutWall(11, 11);
-    SetTerrainRow(2, 13, 13, Wall);
-    SetTerrainRow(1, 15, 15, Wall);
-    SetTerrainRow(2, 17, 17, Wall);
-    SetTerrainRow(1, 19, 19, Wall);
-    SetTerrainRow(2, 19, 1, Lava);
-    SetTerrainRow(4, 18, 3, Lava);
-    SetTerrainRow(6, 19, 5, Lava);
-    SetTerrainRow(8, 18, 7, Lava);
-    SetTerrainRow(10, 19, 9, Lava);
-    SetTerrainRow(12, 18, 11, Lava);
-    SetTerrainRow(14, 19, 13, Lava);
-    SetTerrainRow(16, 18, 15, Lava);
-    SetTerrainRow(18, 19, 17, Lava);
-    SetBarrier(10, 10);
-    SetBarrier(10, 12);
-    SetScroll(19, 18);
-    SetVault(2, 2);
-    PlaceButton(9, 8);
-    PlaceGate(1, 14, 1);
-    PlaceGem(1, 2);
-    PlaceOut(6, 2);
-    SetStart(4, 2);
-    SetEnemyStart(10, 11);
+    FillTerrain(5, 4, 9, 7, Wall);
+    FillTerrain(1, 10, 9, 19, Wall);
+    FillTerrain(10, 10, 14, 12, Wall);
+    FillTerrain(16, 10, 19, 19, Wall);
+    SetTerrainRow(10, 14, 14, Wall);
+    FillTerrain(10, 16, 19, 19, Wall);
+    PlaceMush(1, 8);
+    PlaceButton(18, 9);
+    PlaceGate(15, 14, 1);
+    PlaceGem(10, 13);
+    PlaceOut(10, 15);
+    SetStart(1, 1);
+    SetEnemyStart(11, 13);
 }
 
-// Chancel
+// Nunatak
 void Level084() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -684,71 +554,37 @@ void Level084() {
     enemyDelay=2;
 }
 
-// Avalanche
+// One way over
 void Level085() {
-    SetTerrainRow(2, 18, 2, Wall);
-    SetTerrainColumn(3, 18, 2, Wall);
-    SetTerrainRow(4, 16, 4, Wall);
-    SetTerrainColumn(5, 16, 4, Wall);
-    SetTerrainRow(6, 14, 6, Wall);
-    SetTerrainColumn(7, 14, 6, Wall);
-    SetTerrainRow(8, 12, 8, Wall);
-    SetTerrainColumn(9, 12, 8, Wall);
-    PutWall(10, 10);
-    PutWall(9, 18);
-    PutWall(11, 18);
-    SetTerrainColumn(3, 16, 18, Lava);
-    SetTerrainColumn(5, 14, 16, Lava);
-    SetTerrainColumn(7, 12, 14, Lava);
-    SetTerrainColumn(9, 10, 12, Lava);
-    SetTerrainRow(11, 12, 10, Lava);
-    SetTerrainRow(9, 14, 12, Lava);
-    SetTerrainRow(7, 16, 14, Lava);
-    SetTerrainRow(5, 18, 16, Lava);
-    SetTerrainRow(3, 8, 18, Lava);
-    SetTerrainRow(12, 19, 18, Lava);
-    SetBarrier(10, 17);
-    SetBarrier(10, 19);
-    PlaceKey(17, 9);
-    PlaceDoor(7, 5);
-    PlaceGem(11, 9);
-    PlaceOut(18, 19);
-    SetStart(16, 19);
-    SetEnemyStart(10, 18);
+    FillTerrain(1, 10, 19, 19, Wall);
+    SetTerrainColumn(1, 5, 9, Lava);
+    SetTerrainColumn(7, 9, 9, Lava);
+    SetCrumblingFloor(9, 6);
+    PlaceMon(4, 3);
+    PlaceXmon(16, 4);
+    PlaceMush(16, 3);
+    PlaceGem(16, 1);
+    PlaceOut(1, 9);
+    SetStart(1, 1);
+    SetEnemyStart(15, 7);
 }
 
-// Sacristy
+// Twin crevasses
 void Level086() {
-    SetTerrainRow(1, 19, 1, Wall);
-    SetTerrainRow(1, 17, 3, Wall);
-    SetTerrainRow(2, 15, 5, Wall);
-    SetTerrainRow(1, 13, 7, Wall);
-    SetTerrainRow(2, 11, 9, Wall);
-    SetTerrainRow(1, 9, 11, Wall);
-    PutWall(11, 11);
-    SetTerrainRow(2, 7, 13, Wall);
-    SetTerrainRow(1, 5, 15, Wall);
-    SetTerrainRow(2, 3, 17, Wall);
-    PutWall(1, 19);
-    SetLava(18, 3);
-    SetTerrainRow(16, 19, 5, Lava);
-    SetTerrainRow(14, 18, 7, Lava);
-    SetTerrainRow(12, 19, 9, Lava);
-    SetTerrainRow(12, 18, 11, Lava);
-    SetTerrainRow(8, 19, 13, Lava);
-    SetTerrainRow(6, 18, 15, Lava);
-    SetTerrainRow(4, 19, 17, Lava);
-    SetTerrainRow(2, 19, 19, Lava);
-    SetBarrier(10, 10);
-    SetBarrier(10, 12);
-    PlaceKey(19, 18);
-    PlaceDoor(3, 2);
-    PlaceKey2(1, 10);
-    PlaceDoor2(2, 2);
-    PlaceGem(1, 2);
-    PlaceOut(6, 2);
-    SetStart(5, 2);
-    SetEnemyStart(10, 11);
+    FillTerrain(1, 10, 19, 19, Wall);
+    SetTerrainColumn(1, 4, 7, Lava);
+    SetTerrainColumn(1, 3, 15, Lava);
+    SetTerrainColumn(5, 9, 15, Lava);
+    SetTerrainColumn(6, 9, 7, Lava);
+    SetCrumblingFloor(7, 5);
+    PlaceKey(3, 7);
+    PlaceDoor(15, 4);
+    PlaceTele(0, 3, 3);
+    PlaceTele(1, 11, 3);
+    PlaceGem(19, 1);
+    PlaceOut(1, 9);
+    SetStart(1, 1);
+    SetEnemyStart(18, 7);
 }
 
 // Snowflake
@@ -1953,109 +1789,25 @@ void Level090() {
     buttonx=999;buttony=999;
 }
 
-// Crossing currents
+// Glacier mill
 void Level091() {
-    SetTerrainColumn(1, 3, 1, Wall);
-    SetTerrainColumn(1, 3, 3, Wall);
-    SetTerrainColumn(1, 3, 7, Wall);
-    SetTerrainColumn(1, 3, 11, Wall);
-    SetTerrainColumn(1, 3, 15, Wall);
-    SetTerrainColumn(1, 3, 19, Wall);
-    SetTerrainColumn(2, 3, 5, Wall);
-    SetTerrainColumn(2, 3, 9, Wall);
-    SetTerrainColumn(2, 3, 13, Wall);
-    SetTerrainColumn(2, 3, 17, Wall);
-    SetTerrainColumn(5, 7, 1, Wall);
-    SetTerrainColumn(5, 7, 3, Wall);
-    SetTerrainColumn(5, 7, 5, Wall);
-    SetTerrainColumn(5, 7, 7, Wall);
-    SetTerrainColumn(5, 7, 9, Wall);
-    SetTerrainColumn(5, 7, 11, Wall);
-    SetTerrainColumn(5, 7, 13, Wall);
-    SetTerrainColumn(5, 7, 15, Wall);
-    SetTerrainColumn(5, 7, 17, Wall);
-    SetTerrainColumn(5, 7, 19, Wall);
-    SetTerrainColumn(9, 11, 1, Wall);
-    SetTerrainColumn(9, 11, 3, Wall);
-    SetTerrainColumn(9, 11, 5, Wall);
-    SetTerrainColumn(9, 11, 7, Wall);
-    SetTerrainColumn(9, 11, 9, Wall);
-    PutWall(11, 9);
-    SetTerrainColumn(9, 11, 13, Wall);
-    SetTerrainColumn(9, 11, 15, Wall);
-    SetTerrainColumn(9, 11, 17, Wall);
-    SetTerrainColumn(9, 11, 19, Wall);
-    PutWall(11, 11);
-    SetTerrainColumn(13, 15, 1, Wall);
-    SetTerrainColumn(13, 15, 3, Wall);
-    SetTerrainColumn(13, 15, 5, Wall);
-    SetTerrainColumn(13, 15, 7, Wall);
-    SetTerrainColumn(13, 15, 9, Wall);
-    SetTerrainColumn(13, 15, 11, Wall);
-    SetTerrainColumn(13, 15, 13, Wall);
-    SetTerrainColumn(13, 15, 15, Wall);
-    SetTerrainColumn(13, 15, 17, Wall);
-    SetTerrainColumn(13, 15, 19, Wall);
-    SetTerrainColumn(17, 19, 1, Wall);
-    SetTerrainColumn(17, 18, 3, Wall);
-    SetTerrainColumn(17, 19, 5, Wall);
-    SetTerrainColumn(17, 18, 7, Wall);
-    SetTerrainColumn(17, 19, 9, Wall);
-    SetTerrainColumn(17, 18, 11, Wall);
-    SetTerrainColumn(17, 19, 13, Wall);
-    SetTerrainColumn(17, 18, 15, Wall);
-    SetTerrainColumn(17, 19, 17, Wall);
-    SetTerrainColumn(17, 19, 19, Wall);
-    SetLava(1, 4);
-    SetLava(3, 4);
-    SetLava(5, 4);
-    SetLava(7, 4);
-    SetLava(9, 4);
-    SetLava(11, 4);
-    SetLava(13, 4);
-    SetLava(15, 4);
-    SetLava(17, 4);
-    SetLava(19, 4);
-    SetLava(1, 8);
-    SetLava(3, 8);
-    SetLava(5, 8);
-    SetLava(7, 8);
-    SetLava(9, 8);
-    SetLava(11, 8);
-    SetLava(13, 8);
-    SetLava(15, 8);
-    SetLava(17, 8);
-    SetLava(19, 8);
-    SetLava(1, 12);
-    SetLava(3, 12);
-    SetLava(5, 12);
-    SetLava(7, 12);
-    SetLava(9, 12);
-    SetLava(11, 12);
-    SetLava(13, 12);
-    SetLava(15, 12);
-    SetLava(17, 12);
-    SetLava(19, 12);
-    SetLava(1, 16);
-    SetLava(3, 16);
-    SetLava(5, 16);
-    SetLava(7, 16);
-    SetLava(9, 16);
-    SetLava(11, 16);
-    SetLava(13, 16);
-    SetLava(15, 16);
-    SetLava(17, 16);
-    SetLava(19, 16);
-    SetBarrier(10, 10);
-    SetBarrier(12, 10);
-    PlaceKey(12, 19);
-    PlaceDoor(16, 9);
-    PlaceButton(18, 19);
-    PlaceGate(2, 2, 1);
-    PlaceGem(2, 1);
-    PlaceOut(2, 5);
-    SetStart(2, 4);
-    SetEnemyStart(11, 10);
+    SetTerrainRow(6, 9, 5, Wall);
+    SetTerrainRow(11, 13, 5, Wall);
+    SetTerrainColumn(5, 8, 12, Wall);
+    SetTerrainColumn(6, 8, 6, Wall);
+    SetTerrainRow(6, 12, 9, Wall);
+    FillTerrain(1, 14, 19, 19, Wall);
+    SetTerrainColumn(10, 12, 17, CopperCoin);
+    SetTerrainRow(4, 14, 3, ArrowRight);
+    SetTerrainColumn(3, 10, 15, ArrowDown);
+    SetTerrainColumn(4, 11, 4, ArrowUp);
+    SetTerrainRow(5, 15, 11, ArrowLeft);
+    PlaceButton(18, 13);
+    PlaceGate(10, 5, 1);
+    PlaceGem(9, 7);
+    PlaceOut(19, 1);
+    SetStart(1, 1);
+    SetEnemyStart(10, 12);
 }
 
 // Long winter
@@ -2439,7 +2191,7 @@ void Level092() {
     timeLeft=800;
 }
 
-// Temple gate
+// Ice gate
 void Level093() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -2819,7 +2571,7 @@ void Level093() {
     buttonx=180;buttony=340;
 }
 
-// Pyre
+// Moat
 void Level094() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -3233,7 +2985,7 @@ void Level095() {
     enemyDelay = 7;
 }
 
-// Boiler room
+// Hot springs
 void Level096() {
     SetTerrain(1,1,0);
     SetTerrain(1,2,0);
@@ -3613,7 +3365,7 @@ void Level096() {
     buttonx=60;buttony=380;
 }
 
-// Ossuary
+// Mammoth grave
 void Level097() {
     SetTerrainColumn(1, 6, 4, Wall);
     SetTerrainRow(6, 10, 2, Wall);
@@ -3658,7 +3410,7 @@ void Level097() {
     SetEnemyStart(19, 12);
 }
 
-// Conveyor maze
+// Ice slides
 void Level098() {
     SetTerrainColumn(1, 6, 4, Wall);
     SetTerrainColumn(1, 2, 10, Wall);

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/png.h"
 #include "level_designs.h"
+#include "level_rules.h"
 #include "program_run.h"
 
 namespace {
@@ -21,12 +22,13 @@ namespace {
 struct Band {
     int32_t first, last;
     const char* name;
+    int32_t file; // the design file tools/levels/bandN.txt (by tile set)
 };
 
-// In the order of play (the bands are numbered by tile set).
-constexpr Band bands[] = {{1, 24, "the meadow"},    {25, 49, "the caverns"},  {50, 74, "the foundry"},
-                          {75, 99, "the glacier"},  {100, 124, "the temple"}, {125, 150, "the voidfire"},
-                          {151, 151, "the heart of the volcano"}};
+// In the order of play.
+constexpr Band bands[] = {{1, 24, "the meadow", 0},    {25, 49, "the caverns", 1},  {50, 74, "the foundry", 4},
+                          {75, 99, "the glacier", 5},  {100, 124, "the temple", 2}, {125, 150, "the voidfire", 3},
+                          {151, 151, "the heart of the volcano", 6}};
 
 bool Holds(int32_t code) {
     for (const auto& row : lm.terrain) {
@@ -184,13 +186,27 @@ bool WritePlot(const Band& band, const std::vector<LevelReport>& reports, const 
     return plat::WritePng(path, picture.data(), width, height);
 }
 
-// Each level's name and idea as the design files give them.
-std::map<int32_t, LevelDesign> LevelDesigns() {
-    std::map<int32_t, LevelDesign> designs;
-    for (int32_t band = 0; band < DesignBands; ++band) {
-        ReadBandDesigns(QUARN_SOURCE_DIR, band, designs);
+// The share of the timer left at the exit, with "tight" where the design
+// names the level so and the level that taught its trick.
+std::string SpareShare(const LevelReport& report, const LevelDesign& design) {
+    const int32_t percent = report.timeLimit > 0 ? report.spare * 100 / report.timeLimit : 0;
+    std::string text = std::to_string(percent) + "%";
+    if (design.taughtBy != 0) {
+        text += ", tight (taught in " + std::to_string(design.taughtBy) + ")";
+    } else if (!LeavesFairSpare(report.spare, report.timeLimit)) {
+        text += ", under " + std::to_string(FairSparePercent) + "% and not named tight";
     }
-    return designs;
+    return text;
+}
+
+// What the solution says of the level's play: whether the enemy decides
+// the plan, and whether the level is a long walk.
+std::string PlayNotes(const LevelReport& report) {
+    std::string text = EnemyShapesPlan(report.frames, report.framesWithoutEnemy) ? "the enemy decides" : "";
+    if (IsLongWalk(report.frames, report.positions)) {
+        text += text.empty() ? "long walk" : ", long walk";
+    }
+    return text;
 }
 
 std::string PictureName(const Band& band) {
@@ -207,7 +223,8 @@ std::string PictureName(const Band& band) {
 
 bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, const std::vector<LevelReport>& reports) {
     const std::map<int32_t, std::string> news = FirstAppearances();
-    const std::map<int32_t, LevelDesign> designs = LevelDesigns();
+    BandDesigns designs;
+    ReadAllDesigns(QUARN_SOURCE_DIR, designs);
     std::filesystem::create_directories(docsDir + "/levels");
     std::ofstream md(docsDir + "/levels.md");
     md << "# The levels\n\n"
@@ -218,6 +235,10 @@ bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, cons
           "solution: the frames it takes, the frames it would take with the enemy out of play, the\n"
           "frames left on the timer at the exit, and how many positions the search went through to find\n"
           "it (a rough measure of how much there is to work out). Frames are tenths of a second or so.\n"
+          "The spare share is the part of the timer left at the exit; a level leaves at least\n"
+          "15% unless its design names it tight, after the level that taught its trick. \"Play\"\n"
+          "says where the enemy decides the plan (the solution is at least 10% longer with it) and\n"
+          "where the level is a long walk (300 frames or more, found in under 3,000 positions).\n"
           "\"Needs\" lists the locks (key, keycard, button, teleporter pair, one-way teleporter) that the\n"
           "solver proves the level cannot be won without, and any it can. Three levels keep a button on\n"
           "purpose that the way does not need: in levels 16, 51 and 130 the gate starts open and the\n"
@@ -234,27 +255,34 @@ bool WriteLevelDocs(const std::string& gameDir, const std::string& docsDir, cons
                 md << " to " << band.last;
             }
             const std::string plot = "levels/plot_" + PictureName(band);
-            md << ": " << band.name << "\n\n![levels " << band.first << " to " << band.last << "](" << PictureName(band)
+            const auto paragraph = designs.paragraphs.find(band.file);
+            md << ": " << band.name << "\n\n"
+               << (paragraph == designs.paragraphs.end()
+                       ? "*(No paragraph yet: the band line at the top of tools/levels/band" +
+                             std::to_string(band.file) + ".txt gives it.)*"
+                       : paragraph->second)
+               << "\n\n![levels " << band.first << " to " << band.last << "](" << PictureName(band)
                << ")\n\n![the timer used in levels " << band.first << " to " << band.last << "](" << plot
                << ")\n\n| level | name | idea | new | timer | enemy delay | solution frames | without the enemy | frames to "
-                  "spare | needs | positions |\n"
-                  "|---:|---|---|---|---:|---:|---:|---:|---:|---|---:|\n";
+                  "spare | spare share | play | needs | positions |\n"
+                  "|---:|---|---|---|---:|---:|---:|---:|---:|---|---|---|---:|\n";
             ok = WritePlot(band, reports, docsDir + "/" + plot) && ok;
             for (int32_t n = band.first; n <= band.last; ++n) {
                 BuildLevel(static_cast<uint8_t>(n));
                 const int32_t delay = lm.enemyDelay;
                 auto it = std::find_if(reports.begin(), reports.end(), [n](const LevelReport& r) { return r.level == n; });
                 auto found = news.find(n);
-                auto design = designs.find(n);
+                auto design = designs.levels.find(n);
                 const LevelDesign none;
-                const LevelDesign& known = design == designs.end() ? none : design->second;
+                const LevelDesign& known = design == designs.levels.end() ? none : design->second;
                 md << "| " << n << " | " << known.name << " | " << known.idea << " | "
                    << (found == news.end() ? "" : found->second) << " | " << lm.timeLeft << " | " << delay << " | ";
                 if (it != reports.end() && it->winnable) {
-                    md << it->frames << " | " << it->framesWithoutEnemy << " | " << it->spare << " | " << it->needs
-                       << " | " << it->positions << " |\n";
+                    md << it->frames << " | " << it->framesWithoutEnemy << " | " << it->spare << " | "
+                       << SpareShare(*it, known) << " | " << PlayNotes(*it) << " | " << it->needs << " | "
+                       << it->positions << " |\n";
                 } else {
-                    md << "not solved | | | | |\n";
+                    md << "not solved | | | | | | |\n";
                 }
             }
             md << "\n";
