@@ -414,35 +414,33 @@ void Level102() {
     SetTerrainRow(3, 4, 11, Wall);
     SetTerrainRow(9, 10, 11, Wall);
     SetTerrainRow(15, 16, 11, Wall);
-    FillTerrain(1, 13, 7, 19, Wall);
-    SetTerrainRow(8, 9, 13, Wall);
-    SetTerrainRow(11, 19, 13, Wall);
-    FillTerrain(13, 13, 19, 19, Wall);
-    SetTerrainRow(8, 19, 19, Wall);
+    FillTerrain(1, 13, 9, 19, Wall);
+    FillTerrain(11, 13, 19, 19, Wall);
     PlaceButton(1, 1);
     PlaceGate(10, 13, 1);
-    PlaceGem(8, 18);
-    PlaceOut(12, 18);
+    PlaceGem(10, 19);
+    PlaceOut(10, 18);
     SetStart(19, 1);
-    SetEnemyStart(10, 16);
+    SetEnemyStart(10, 15);
 }
 
 // Vestry
 void Level103() {
     SetTerrainColumn(1, 5, 10, Wall);
+    FillTerrain(17, 1, 18, 2, Wall);
     SetTerrainColumn(7, 9, 10, Wall);
     SetTerrainRow(1, 4, 10, Wall);
     SetTerrainRow(6, 16, 10, Wall);
     SetTerrainRow(18, 19, 10, Wall);
     SetTerrainColumn(11, 19, 11, Wall);
-    PlaceKey(17, 5);
+    PlaceKey(19, 1);
     PlaceDoor(17, 10);
     PlaceButton(5, 10);
     PlaceGate(10, 6, 1);
     PlaceGem(17, 15);
     PlaceOut(1, 19);
     SetStart(1, 1);
-    SetEnemyStart(15, 3);
+    SetEnemyStart(18, 4);
 }
 
 // Round shrine
@@ -1441,23 +1439,20 @@ void Level113() {
     FillTerrain(11, 1, 19, 5, Wall);
     FillTerrain(1, 6, 5, 9, Wall);
     FillTerrain(15, 6, 19, 9, Wall);
-    SetTerrainRow(8, 12, 8, Wall);
-    SetTerrainColumn(9, 12, 8, Wall);
-    SetTerrainColumn(9, 12, 12, Wall);
+    FillTerrain(8, 8, 12, 12, Wall);
+    SetTerrainRow(1, 2, 10, Wall);
     FillTerrain(1, 11, 5, 19, Wall);
     FillTerrain(15, 11, 19, 19, Wall);
-    PutWall(9, 12);
-    SetTerrainRow(11, 12, 12, Wall);
     FillTerrain(6, 15, 9, 19, Wall);
     FillTerrain(11, 15, 19, 19, Wall);
-    PlaceKey(1, 10);
+    PlaceKey(3, 10);
     PlaceDoor(10, 17);
     PlaceButton(10, 3);
     PlaceGate(15, 10, 1);
     PlaceGem(19, 10);
     PlaceOut(10, 19);
     SetStart(10, 1);
-    SetEnemyStart(10, 9);
+    SetEnemyStart(14, 14);
 }
 
 // Black glass
@@ -1842,25 +1837,25 @@ void Level114() {
 
 // Drop shaft
 void Level115() {
-    FillTerrain(1, 1, 3, 13, Wall);
-    FillTerrain(4, 1, 9, 4, Wall);
-    FillTerrain(10, 1, 19, 2, Wall);
-    FillTerrain(11, 1, 19, 4, Wall);
-    SetTerrainColumn(5, 7, 4, Wall);
+    FillTerrain(1, 1, 19, 2, Wall);
+    FillTerrain(1, 3, 2, 14, Wall);
+    FillTerrain(3, 3, 9, 4, Wall);
+    FillTerrain(11, 3, 19, 4, Wall);
+    FillTerrain(18, 3, 19, 14, Wall);
+    FillTerrain(3, 5, 4, 7, Wall);
     FillTerrain(16, 5, 19, 7, Wall);
-    SetTerrainRow(18, 19, 8, Wall);
-    SetTerrainColumn(9, 12, 4, Wall);
-    FillTerrain(16, 9, 19, 13, Wall);
-    SetTerrainRow(4, 9, 13, Wall);
-    SetTerrainRow(11, 19, 13, Wall);
-    FillTerrain(1, 14, 19, 17, Wall);
+    FillTerrain(3, 9, 4, 12, Wall);
+    FillTerrain(16, 9, 19, 12, Wall);
+    FillTerrain(3, 13, 9, 14, Wall);
+    FillTerrain(11, 13, 19, 14, Wall);
+    FillTerrain(1, 15, 19, 17, Wall);
     PutWall(1, 18);
     SetTerrainRow(1, 19, 19, Wall);
-    PlaceKey(4, 8);
+    PlaceKey(3, 8);
     PlaceDoor(13, 18);
     PlaceMon(10, 3);
     PlaceXmon(2, 18);
-    PlaceButton(10, 13);
+    PlaceButton(10, 14);
     PlaceGate(9, 18, 1);
     PlaceGem(16, 18);
     PlaceOut(19, 18);
@@ -1918,34 +1913,25 @@ void Level117() {
     SetEnemyStart(10, 10);
 }
 
-// Ring road
+// Relic pair
 void Level118() {
-    PutWall(9, 9);
-    PutWall(11, 9);
-    SetTerrainColumn(10, 18, 2, Wall);
-    SetTerrainRow(2, 18, 11, Wall);
-    SetTerrainRow(4, 19, 13, Wall);
-    SetTerrainRow(2, 18, 15, Wall);
-    SetTerrainRow(4, 19, 17, Wall);
-    SetTerrainRow(2, 19, 19, Wall);
-    SetTerrainRow(2, 19, 1, Lava);
-    SetTerrainRow(2, 18, 3, Lava);
-    SetTerrainColumn(4, 9, 2, Lava);
-    SetTerrainRow(4, 19, 5, Lava);
-    SetTerrainRow(2, 18, 7, Lava);
-    SetTerrainRow(4, 8, 9, Lava);
-    SetTerrainRow(12, 19, 9, Lava);
-    SetBarrier(10, 8);
-    SetBarrier(10, 10);
-    SetRing(3, 10);
-    PlaceKey2(19, 18);
-    PlaceDoor2(1, 10);
-    PlaceButton(3, 18);
-    PlaceGate(1, 14, 1);
-    PlaceGem(1, 19);
-    PlaceOut(18, 18);
-    SetStart(1, 9);
-    SetEnemyStart(10, 9);
+    SetTerrainColumn(1, 7, 9, Wall);
+    SetTerrainRow(1, 3, 8, Wall);
+    SetTerrainRow(5, 17, 8, Wall);
+    FillTerrain(9, 8, 17, 12, Wall);
+    SetTerrainColumn(8, 11, 19, Wall);
+    PutWall(1, 12);
+    SetTerrainRow(3, 19, 12, Wall);
+    PlaceKey2(18, 11);
+    PlaceDoor2(4, 8);
+    PlaceTele(0, 3, 7);
+    PlaceTele(1, 18, 3);
+    PlaceButton(4, 9);
+    PlaceGate(2, 12, 1);
+    PlaceGem(18, 17);
+    PlaceOut(2, 17);
+    SetStart(1, 1);
+    SetEnemyStart(15, 6);
 }
 
 // Fire court
@@ -3114,7 +3100,7 @@ void Level122() {
     xmonx=999;xmony=999;
     mushx=999;mushy=999;
     x=1;y=1;
-    ex=13;ey=11;
+    ex=1;ey=9;
     gemx=200;gemy=200;
     outx=380;outy=20;
     gatex=120;gatey=320;

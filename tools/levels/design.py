@@ -7,9 +7,13 @@ the interior) into the C++ level files of the built-in table.
 
 A design file holds one block per level:
 
+    band The caverns ...  (once, before the first level: what the band teaches
+                        and combines, a paragraph for docs/levels.md)
     level 4 Four rooms
     idea A key that ...  (after level 42: the level's idea in one line, for
                         docs/levels.md; not part of the level itself)
+    tight 45           (optional: the level may leave less than the usual
+                        share of its timer; level 45 taught its trick)
     delay 2            (optional: enemyDelay, default 3)
     time 800           (optional: timeLeft, default 600)
     gate open          (optional: the gate starts open)
@@ -77,6 +81,7 @@ class Level:
         self.rows = []
         self.delay_given = False
         self.time_given = False
+        self.taught_by = 0
 
 
 def fail(where, text):
@@ -97,15 +102,20 @@ def parse(path):
             if len(current.rows) == N:
                 reading_map = False
             continue
-        text = line.split('#', 1)[0].strip() if not line.startswith(('level', 'idea')) else line.strip()
+        text = line.split('#', 1)[0].strip() if not line.startswith(('level', 'idea', 'band')) else line.strip()
         if not text:
             continue
         words = text.split()
-        if words[0] == 'level':
+        if words[0] == 'band':
+            if current is not None:
+                fail(where, 'the band line comes before the first level')
+        elif words[0] == 'level':
             current = Level(int(words[1]), ' '.join(words[2:]))
             levels.append(current)
         elif words[0] == 'idea':
             current.idea = ' '.join(words[1:])
+        elif words[0] == 'tight':
+            current.taught_by = int(words[1])
         elif words[0] == 'delay':
             current.delay, current.delay_given = int(words[1]), True
         elif words[0] == 'time':
