@@ -221,29 +221,25 @@ void Level131() {
 
 // Furnace doors
 void Level132() {
-    SetTerrainRow(1, 19, 1, Wall);
-    SetTerrainRow(1, 18, 3, Wall);
-    SetTerrainRow(2, 19, 5, Wall);
-    SetTerrainRow(1, 18, 7, Wall);
-    SetTerrainRow(2, 13, 9, Wall);
-    SetTerrainRow(15, 19, 9, Wall);
-    SetTerrainRow(2, 19, 11, Wall);
-    SetTerrainRow(1, 18, 13, Wall);
-    SetTerrainRow(2, 19, 15, Wall);
-    SetTerrainRow(1, 18, 17, Wall);
-    SetTerrainRow(1, 19, 19, Wall);
-    SetBarrier(14, 8);
-    SetBarrier(14, 10);
-    PlaceKey(1, 2);
-    PlaceDoor(8, 10);
-    PlaceKey2(1, 18);
-    PlaceDoor2(10, 10);
-    PlaceButton(19, 2);
-    PlaceGate(15, 10, 1);
-    PlaceGem(9, 10);
-    PlaceOut(19, 10);
-    SetStart(1, 10);
-    SetEnemyStart(14, 9);
+    FillTerrain(1, 1, 19, 4, Wall);
+    FillTerrain(7, 1, 19, 8, Wall);
+    FillTerrain(3, 7, 4, 8, Wall);
+    SetTerrainRow(7, 13, 9, Wall);
+    FillTerrain(7, 11, 13, 15, Wall);
+    FillTerrain(3, 12, 4, 13, Wall);
+    FillTerrain(14, 14, 18, 15, Wall);
+    PutWall(19, 15);
+    FillTerrain(1, 16, 19, 19, Wall);
+    PlaceKey(2, 14);
+    PlaceDoor(7, 10);
+    PlaceKey2(12, 10);
+    PlaceDoor2(13, 10);
+    PlaceButton(11, 10);
+    PlaceGate(19, 13, 1);
+    PlaceGem(10, 10);
+    PlaceOut(19, 14);
+    SetStart(1, 5);
+    SetEnemyStart(9, 10);
 }
 
 // Long burn
@@ -1211,32 +1207,28 @@ void Level140() {
     SetEnemyStart(14, 3);
 }
 
-// Switchback
+// Crumbling causeways
 void Level141() {
-    SetTerrainRow(2, 9, 2, Wall);
-    SetTerrainRow(11, 19, 2, Wall);
-    FillTerrain(1, 4, 18, 5, Wall);
-    FillTerrain(2, 7, 19, 8, Wall);
-    FillTerrain(1, 10, 18, 11, Wall);
-    FillTerrain(2, 13, 19, 14, Wall);
-    FillTerrain(1, 16, 18, 17, Wall);
-    SetTerrainRow(1, 19, 19, Wall);
-    SetBarrier(10, 1);
-    SetBarrier(10, 3);
-    SetTerrainColumn(4, 6, 19, CrumblingFloor);
-    SetTerrainColumn(6, 9, 1, CrumblingFloor);
-    SetTerrainColumn(9, 12, 19, CrumblingFloor);
-    SetTerrainColumn(12, 15, 1, CrumblingFloor);
-    SetTerrainColumn(15, 17, 19, CrumblingFloor);
-    SetBoot(2, 18);
-    PlaceKey2(1, 18);
-    PlaceDoor2(12, 1);
-    PlaceButton(3, 18);
-    PlaceGate(16, 1, 1);
-    PlaceGem(19, 1);
-    PlaceOut(10, 12);
+    SetTerrainRow(13, 19, 1, Wall);
+    SetTerrainRow(13, 19, 3, Wall);
+    FillTerrain(1, 5, 2, 9, Lava);
+    FillTerrain(4, 5, 19, 9, Lava);
+    SetTerrainColumn(10, 12, 1, Lava);
+    SetTerrainRow(6, 10, 10, Lava);
+    FillTerrain(15, 10, 19, 12, Lava);
+    SetTerrainRow(6, 10, 12, Lava);
+    FillTerrain(1, 13, 19, 16, Lava);
+    SetTerrainColumn(5, 9, 3, CrumblingFloor);
+    SetTerrainRow(6, 10, 11, CrumblingFloor);
+    SetBoot(13, 11);
+    PlaceKey2(3, 11);
+    PlaceDoor2(13, 2);
+    PlaceButton(16, 18);
+    PlaceGate(15, 2, 1);
+    PlaceGem(17, 2);
+    PlaceOut(19, 2);
     SetStart(1, 1);
-    SetEnemyStart(10, 2);
+    SetEnemyStart(10, 18);
 }
 
 // Relay
