@@ -1435,24 +1435,25 @@ void Level112() {
 
 // Bell chamber
 void Level113() {
-    FillTerrain(1, 1, 9, 5, Wall);
-    FillTerrain(11, 1, 19, 5, Wall);
-    FillTerrain(1, 6, 5, 9, Wall);
-    FillTerrain(15, 6, 19, 9, Wall);
-    FillTerrain(8, 8, 12, 12, Wall);
-    SetTerrainRow(1, 2, 10, Wall);
-    FillTerrain(1, 11, 5, 19, Wall);
-    FillTerrain(15, 11, 19, 19, Wall);
-    FillTerrain(6, 15, 9, 19, Wall);
-    FillTerrain(11, 15, 19, 19, Wall);
-    PlaceKey(3, 10);
-    PlaceDoor(10, 17);
-    PlaceButton(10, 3);
-    PlaceGate(15, 10, 1);
-    PlaceGem(19, 10);
-    PlaceOut(10, 19);
-    SetStart(10, 1);
-    SetEnemyStart(14, 14);
+    FillTerrain(1, 1, 4, 7, Wall);
+    FillTerrain(5, 1, 19, 2, Wall);
+    FillTerrain(6, 1, 19, 7, Wall);
+    FillTerrain(1, 8, 2, 10, Wall);
+    FillTerrain(18, 8, 19, 10, Wall);
+    FillTerrain(8, 10, 12, 12, Wall);
+    FillTerrain(1, 12, 2, 13, Wall);
+    FillTerrain(18, 12, 19, 13, Wall);
+    FillTerrain(1, 14, 14, 19, Wall);
+    FillTerrain(16, 14, 19, 19, Wall);
+    SetTerrainRow(15, 19, 19, Wall);
+    PlaceKey(1, 11);
+    PlaceDoor(15, 16);
+    PlaceButton(5, 3);
+    PlaceGate(18, 11, 1);
+    PlaceGem(19, 11);
+    PlaceOut(15, 18);
+    SetStart(10, 9);
+    SetEnemyStart(3, 13);
 }
 
 // Black glass
