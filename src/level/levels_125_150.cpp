@@ -2027,7 +2027,7 @@ void Level145() {
     doorx=999;doory=999;
     keyx2=999;keyy2=999;
     door2x=999;door2y=999;
-    telex[0]=60;teley[0]=60;
+    telex[0]=60;teley[0]=100;
     telex[1]=140;teley[1]=200;
     monx=999;mony=999;
     xmonx=999;xmony=999;
