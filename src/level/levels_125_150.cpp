@@ -2139,24 +2139,20 @@ void Level150() {
     SetTerrainColumn(1, 3, 10, Wall);
     SetTerrainColumn(2, 3, 19, Wall);
     SetTerrainRow(10, 19, 4, Wall);
-    PutWall(1, 18);
-    SetTerrainRow(3, 12, 18, Wall);
-    SetTerrainRow(14, 16, 18, Wall);
-    SetTerrainRow(18, 19, 18, Wall);
-    PutWall(3, 19);
-    PutWall(14, 19);
-    FillTerrain(1, 7, 9, 13, Lava);
-    FillTerrain(11, 7, 19, 13, Lava);
-    SetTerrainColumn(7, 13, 10, CrumblingFloor);
-    PlaceKey(2, 19);
+    FillTerrain(4, 16, 9, 18, Wall);
+    FillTerrain(11, 16, 16, 18, Wall);
+    SetTerrainColumn(7, 13, 1, Lava);
+    FillTerrain(3, 7, 19, 13, Lava);
+    SetTerrainColumn(7, 13, 2, CrumblingFloor);
+    PlaceKey(2, 18);
     PlaceDoor(18, 1);
-    PlaceMon(13, 19);
+    PlaceMon(10, 16);
     PlaceXmon(14, 3);
     PlaceMush(2, 15);
-    PlaceGem(15, 19);
+    PlaceGem(18, 18);
     PlaceOut(19, 1);
     SetStart(1, 1);
-    SetEnemyStart(9, 17);
+    SetEnemyStart(18, 19);
 }
 
 } // namespace level_script
