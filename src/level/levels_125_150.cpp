@@ -116,14 +116,10 @@ void Level128() {
     PutWall(19, 10);
     SetTerrainRow(2, 19, 11, Wall);
     SetTerrainRow(3, 7, 13, Lava);
-    SetTerrainRow(13, 17, 13, Lava);
     SetTerrainColumn(14, 17, 3, Lava);
     SetTerrainColumn(14, 17, 7, Lava);
-    SetTerrainColumn(14, 16, 13, Lava);
-    SetTerrainColumn(14, 16, 17, Lava);
     SetLava(4, 17);
     SetTerrainRow(6, 7, 17, Lava);
-    SetTerrainRow(13, 17, 17, Lava);
     SetTerrainRow(6, 10, 10, ZapperOff);
     PlaceButton(18, 10);
     PlaceGate(1, 11, 1);
