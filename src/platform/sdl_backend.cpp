@@ -310,8 +310,11 @@ private:
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 windowChanged_ = true;
                 QueueMessage(Message{MessageType::Paint, 0});
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                       event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            } else if ((event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                        event.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
+                       window_) {
+                // A window the game closed itself loses the focus too: that
+                // is no reason to pause, and nobody could resume.
                 input_.WindowWentAway();
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 windowChanged_ = true;
