@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/virtual_pad.h"
 
 namespace {
 
@@ -30,26 +31,14 @@ protected:
     }
 
     void Attach() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "test pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(index, 0) << SDL_GetError();
-        joystick_ = SDL_JoystickOpen(index);
+        joystick_ = PlugInVirtualPad();
         ASSERT_NE(joystick_, nullptr) << SDL_GetError();
         // The game opens the pad at its next read, before any press.
         KeyDown(0);
     }
     void Detach() {
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-        SDL_JoystickClose(joystick_);
+        UnplugVirtualPad(joystick_);
         joystick_ = nullptr;
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-        }
     }
 
     void Button(SDL_GameControllerButton button, bool down) {

@@ -20,6 +20,7 @@
 #include "app/shell.h"
 #include "platform/game_folders.h"
 #include "platform/platform.h"
+#include "support/virtual_pad.h"
 
 namespace {
 
@@ -53,26 +54,15 @@ void Command(SDL_Joystick* pad, const std::string& line) {
 
 // Plugged in as the game starts; unplugged at the end of the input.
 void DrivePad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "virtual pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    SDL_Joystick* pad = index < 0 ? nullptr : SDL_JoystickOpen(index);
+    SDL_Joystick* pad = PlugInVirtualPad();
     if (!pad) {
         std::fprintf(stderr, "pad: no virtual pad: %s\n", SDL_GetError());
         return;
     }
-    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
     for (std::string line; std::getline(std::cin, line);) {
         Command(pad, line);
     }
-    SDL_JoystickClose(pad);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    }
+    UnplugVirtualPad(pad);
 }
 
 } // namespace

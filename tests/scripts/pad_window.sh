@@ -74,16 +74,5 @@ pad_until "tap a" bright_field || fail "A did not resume the game"
 # Unplugged, then closed through the window manager.
 exec 4>&-
 sleep 1
-DISPLAY="$display" wmctrl -c Quarn || fail "the window manager found no window named Quarn"
-code=""
-for i in $(seq 1 60); do
-    if ! kill -0 "$game" 2>/dev/null; then
-        wait "$game" && code=0 || code=$?
-        break
-    fi
-    sleep 0.5
-done
-[ -n "$code" ] || fail "the program was still running 30 s after its window was closed"
-game=""
-[ "$code" -eq 0 ] || fail "the program ended with exit code $code: $(cat "$work/log")"
+close_expecting_success
 echo "PASS: New game by stick and A, a step with the D-pad, paused with Start and resumed with A, exit code 0"
