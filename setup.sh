@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfluidsynth-dev zlib1g-dev
+PACKAGES=(build-essential cmake pkg-config abcmidi libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfluidsynth-dev zlib1g-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core timgm6mb-soundfont clang libclang-rt-14-dev
           libx11-dev xvfb openbox xdotool wmctrl imagemagick sox desktop-file-utils appstream dpkg-dev python3
           fontconfig lintian debootstrap)

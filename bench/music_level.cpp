@@ -1,12 +1,17 @@
 // How loud the music plays at the sound card, and how much room is left for
 // the effects. Every MIDI file of a game folder is played through the real
 // sound path (our FluidSynth synthesiser behind SDL2_mixer) into SDL's disk
-// driver, run as fast as it goes; the recording's RMS level, its peak and the
-// number of samples at full scale are printed, then the peak of the loudest effect (the
+// driver, run as fast as it goes; the recording's RMS level, its peak, how
+// often a second it passes the knee of the soft ceiling and the number of
+// samples at full scale are printed, with the spread of the levels; then
+// the peak of the loudest effect (the
 // effects and the program's own WAVE sounds at full volume, through the
 // mixer's gain) and what the two peaks add up to.
 //
-//   music_level GAME_DIR
+// With a second folder, each piece's recording is kept there as
+// NAME.raw (16-bit stereo at 44100), for sox to show or play.
+//
+//   music_level GAME_DIR [RECORDINGS_DIR]
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +27,7 @@
 #include "platform/audio.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_wave.h"
+#include "platform/music_synth.h"
 #include "platform/platform.h"
 
 namespace {
@@ -39,6 +45,7 @@ struct Level {
     double rms = 0;  // of full scale
     double peak = 0; // of full scale
     size_t clipped = 0;
+    size_t overKnee = 0; // samples rounded off by the soft ceiling
     double seconds = 0;
 };
 
@@ -49,6 +56,7 @@ Level Measure(const std::vector<int16_t>& samples, uint32_t rate) {
         sum += static_cast<double>(s) * s;
         level.peak = std::max(level.peak, std::abs(static_cast<double>(s)) / 32768.0);
         level.clipped += (s == INT16_MAX || s == INT16_MIN) ? 1 : 0;
+        level.overKnee += std::abs(static_cast<double>(s)) / 32768.0 > plat::MusicKnee ? 1 : 0;
     }
     if (!samples.empty()) level.rms = std::sqrt(sum / samples.size()) / 32768.0;
     level.seconds = samples.size() / 2.0 / rate;
@@ -87,8 +95,8 @@ std::vector<int16_t> Record(const std::filesystem::path& midi, const std::filesy
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: music_level GAME_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: music_level GAME_DIR [RECORDINGS_DIR]\n");
         return 2;
     }
     const std::filesystem::path dir = std::filesystem::absolute(argv[1]);
@@ -103,14 +111,24 @@ int main(int argc, char** argv) {
     }
     std::sort(midis.begin(), midis.end());
 
-    double loudestMusic = 0;
-    std::printf("%-14s %8s %10s %10s %8s\n", "music", "seconds", "RMS dBFS", "peak dBFS", "clipped");
+    double loudestMusic = 0, loudestRms = -INFINITY, softestRms = INFINITY;
+    std::printf("%-14s %8s %10s %10s %14s %8s\n", "music", "seconds", "RMS dBFS", "peak dBFS", "over knee /s", "clipped");
     for (const auto& midi : midis) {
-        const Level level = Measure(Record(midi, raw), 44100);
+        const std::vector<int16_t> recording = Record(midi, raw);
+        if (argc == 3) {
+            std::ofstream kept(std::filesystem::path(argv[2]) / midi.filename().replace_extension(".raw"), std::ios::binary);
+            kept.write(reinterpret_cast<const char*>(recording.data()),
+                       static_cast<std::streamsize>(recording.size() * sizeof(int16_t)));
+        }
+        const Level level = Measure(recording, 44100);
         loudestMusic = std::max(loudestMusic, level.peak);
-        std::printf("%-14s %8.1f %10.1f %10.1f %8zu\n", midi.filename().c_str(), level.seconds, Decibels(level.rms),
-                    Decibels(level.peak), level.clipped);
+        loudestRms = std::max(loudestRms, Decibels(level.rms));
+        softestRms = std::min(softestRms, Decibels(level.rms));
+        std::printf("%-14s %8.1f %10.1f %10.1f %14.1f %8zu\n", midi.filename().c_str(), level.seconds,
+                    Decibels(level.rms), Decibels(level.peak), level.seconds > 0 ? level.overKnee / level.seconds : 0.0,
+                    level.clipped);
     }
+    std::printf("loudness spread %.1f dB (%.1f to %.1f dBFS RMS)\n", loudestRms - softestRms, softestRms, loudestRms);
     std::filesystem::remove(raw);
 
     double loudestEffect = 0;

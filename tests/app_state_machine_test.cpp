@@ -32,6 +32,18 @@ TEST_F(StateMachine, StatesThatOnlyMoveOn) {
     }
 }
 
+TEST_F(StateMachine, EachOutcomeOfAFrameOfPlayLeadsToItsState) {
+    struct Case {
+        PlayOutcome outcome;
+        GameState state;
+    } cases[] = {{PlayOutcome::Playing, StatePlaying},     {PlayOutcome::LifeLost, StatePlaying},
+                 {PlayOutcome::SaveAsked, StateSaveGame},  {PlayOutcome::GameOver, StateMenuZoomIn},
+                 {PlayOutcome::LevelLeft, StateLevelNext}, {PlayOutcome::Stopped, StateMenuZoomIn}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(StateAfter(c.outcome), c.state) << static_cast<int>(c.outcome);
+    }
+}
+
 TEST_F(StateMachine, UnknownStatesDoNothing) {
     for (int32_t state : {9, 11, -1, 42}) {
         game.gamestate = state;

@@ -1,7 +1,8 @@
 // The sounds, measured in the built game folder: none sits off silence,
 // every effect carries its character above 300 Hz where small speakers
-// play it, the effects sound about equally loud, and nothing is flattened
-// against a ceiling. The measures themselves are checked on made signals.
+// play it, the effects sound equally loud, nothing is flattened against a
+// ceiling, no tail falls silent and blips back, and the cries hold their
+// vowels. The measures themselves are checked on made signals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,13 +29,44 @@ std::vector<double> Tone(double frequency, double level, double seconds, double 
     return s;
 }
 
-SoundFigures MeasureFile(const fs::path& file) {
+// A voice of pulses at `pitch` through two resonances, as a throat makes
+// a vowel.
+std::vector<double> Vowel(double pitch, double f1, double f2, double seconds, double rate) {
+    std::vector<double> s(static_cast<size_t>(seconds * rate));
+    double phase = 0, y[2][2] = {{0, 0}, {0, 0}};
+    const double formants[2] = {f1, f2};
+    for (double& v : s) {
+        phase += pitch / rate;
+        double x = phase >= 1 ? 1.0 : 0.0;
+        phase -= std::floor(phase);
+        for (int k = 0; k < 2; ++k) {
+            const double r = std::exp(-Pi * 100 / rate);
+            const double out = x + 2 * r * std::cos(2 * Pi * formants[k] / rate) * y[k][0] - r * r * y[k][1];
+            y[k][1] = y[k][0], y[k][0] = out;
+            x = out;
+        }
+        v = 0.01 * x;
+    }
+    return s;
+}
+
+struct Measured {
+    std::vector<double> samples;
+    double rate = 0;
+};
+
+Measured ReadSound(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     WaveFile wave;
     EXPECT_EQ(ParseWaveFile(bytes, wave), WaveLoad::Loaded) << file;
     if (bytes.size() < 36) return {};
-    return MeasureSound(WaveLevels(wave.data, bytes[34] | bytes[35] << 8), wave.fileRate);
+    return {WaveLevels(wave.data, bytes[34] | bytes[35] << 8), static_cast<double>(wave.fileRate)};
+}
+
+SoundFigures MeasureFile(const fs::path& file) {
+    const Measured m = ReadSound(file);
+    return MeasureSound(m.samples, m.rate);
 }
 
 TEST(ContentSounds, MeasuresSeeOffsetBrightnessLoudnessAndFlatTops) {
@@ -59,24 +91,68 @@ TEST(ContentSounds, MeasuresSeeOffsetBrightnessLoudnessAndFlatTops) {
     EXPECT_GT(MeasureSound(limited, rate).atCeiling, 1000);
     EXPECT_LE(MeasureSound(Tone(440, 0.6, 0.5, rate), rate).atCeiling, 10);
 
+    // A tail that falls silent for 20 ms and comes back as one step; one
+    // that fades through zero crossings into silence and stays there.
+    std::vector<double> gated = Tone(440, 0.5, 0.5, rate);
+    std::fill(gated.end() - 400, gated.end(), 0.0);
+    gated[gated.size() - 180] = 1 / 128.0;
+    EXPECT_NEAR(MeasureSound(gated, rate).tailGapMs, 1000 * 220 / rate, 0.01);
+    std::vector<double> faded = Tone(440, 0.5, 0.5, rate);
+    for (size_t i = 0; i < faded.size(); ++i) faded[i] *= std::max(0.0, 1.0 - i / (0.45 * rate));
+    EXPECT_LT(MeasureSound(faded, rate).tailGapMs, 2.0);
+
     EXPECT_EQ(WaveLevels(std::vector<uint8_t>{128, 255, 0}, 8), (std::vector<double>{0, 127 / 128.0, -1}));
     EXPECT_EQ(WaveLevels(std::vector<uint8_t>{0, 0x80, 0xFF, 0x7F}, 16), (std::vector<double>{-1, 32767 / 32768.0}));
 }
 
-TEST(ContentSounds, EffectsAreCentredBrightBalancedAndUnflattened) {
-    std::vector<double> loudness;
+TEST(ContentSounds, VowelMeasureFindsTheFormantsThatAreThere) {
+    const double rate = 11025;
+    const struct {
+        double pitch, f1, f2;
+    } cases[] = {{150, 700, 1200}, {300, 700, 1200}, {150, 400, 2000}, {220, 500, 900}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pitch << " Hz through " << c.f1 << "/" << c.f2);
+        const VowelFigures f = MeasureVowel(Vowel(c.pitch, c.f1, c.f2, 0.5, rate), rate, {"", 0, 1, c.f1, c.f2});
+        // A voice shows its formants only at its harmonics: a resonance
+        // between two reads nearer the stronger one.
+        EXPECT_NEAR(f.f1, c.f1, std::max(0.08 * c.f1, 0.5 * c.pitch));
+        EXPECT_NEAR(f.f2, c.f2, std::max(0.08 * c.f2, 0.5 * c.pitch));
+    }
+    // "ee" is not "ah": its energy lies away from 700 and 1200 Hz.
+    const std::vector<double> ee = Vowel(150, 300, 2300, 0.5, rate);
+    const VowelFigures ah = MeasureVowel(Vowel(150, 700, 1200, 0.5, rate), rate, {"", 0, 1, 700, 1200});
+    const VowelFigures notAh = MeasureVowel(ee, rate, {"", 0, 1, 700, 1200});
+    EXPECT_GT(ah.share1, 3 * notAh.share1);
+    EXPECT_GT(ah.share2, 3 * notAh.share2);
+    // The stretch of the voiced frames: the second half of "ah" then "ee".
+    std::vector<double> glide = Vowel(150, 700, 1200, 0.4, rate);
+    glide.insert(glide.end(), ee.begin(), ee.end());
+    EXPECT_NEAR(MeasureVowel(glide, rate, {"", 0.6, 1.0, 300, 2300}).f2, 2300, 0.08 * 2300);
+}
+
+TEST(ContentSounds, EffectsAreCentredBrightBalancedUnflattenedAndEndClean) {
     for (int id = 0; id < SoundCount; ++id) {
         SCOPED_TRACE(soundFiles[id]);
         const SoundFigures f = MeasureFile(fs::path(QUARN_GAME_DIR) / soundFiles[id]);
         EXPECT_LE(std::fabs(f.dcOffset), 0.01);
         EXPECT_GE(f.above300, 0.2);
         EXPECT_LE(f.atCeiling, 30);
-        EXPECT_GE(f.loudnessDb, -21.0);
-        EXPECT_LE(f.loudnessDb, -13.0);
-        loudness.push_back(f.loudnessDb);
+        EXPECT_NEAR(f.loudnessDb, -16.0, 2.0);
+        // Shorter runs are the waveform crossing zero.
+        EXPECT_LT(f.tailGapMs, 5.0);
     }
-    EXPECT_LE(*std::max_element(loudness.begin(), loudness.end()) - *std::min_element(loudness.begin(), loudness.end()),
-              6.0);
+}
+
+TEST(ContentSounds, CriesHoldTheirVowels) {
+    for (const CryVowels& cry : cryVowels) {
+        const Measured m = ReadSound(fs::path(QUARN_GAME_DIR) / cry.file);
+        for (const VowelTarget& vowel : cry.vowels) {
+            SCOPED_TRACE(testing::Message() << cry.file << " " << vowel.name);
+            const VowelFigures f = MeasureVowel(m.samples, m.rate, vowel);
+            EXPECT_NEAR(f.f1, vowel.f1, 0.12 * vowel.f1);
+            EXPECT_NEAR(f.f2, vowel.f2, 0.12 * vowel.f2);
+        }
+    }
 }
 
 TEST(ContentSounds, ResourceSoundsAreCentredOnSilence) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor/map_file.h"
-#include "editor/map_placements.h"
+#include "level/level_placements.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "support/temp_folder.h"

@@ -37,7 +37,7 @@ TEST(EditorSolve, SaysWhyAMapCannotBeWonOrPlayed) {
          [] {
              ApplyTool(ToolGem, 10, 3);
              for (auto [x, y] : {std::pair{9, 2}, {10, 2}, {11, 2}, {9, 3}, {11, 3}, {9, 4}, {10, 4}, {11, 4}}) {
-                 ApplyTool(5, x, y);
+                 ApplyTool(ToolWall, x, y);
              }
          },
          ": the gem or the exit is walled off (enemy delay 3), 1 positions\n"
@@ -46,7 +46,7 @@ TEST(EditorSolve, SaysWhyAMapCannotBeWonOrPlayed) {
          [] {
              ApplyTool(ToolGem, 2, 1);
              for (auto [x, y] : {std::pair{9, 9}, {10, 9}, {11, 9}, {9, 10}, {11, 10}, {9, 11}, {10, 11}, {11, 11}}) {
-                 ApplyTool(5, x, y);
+                 ApplyTool(ToolWall, x, y);
              }
          },
          "the player cannot reach the exit at cell (10, 10) after taking the gem\n"},
@@ -77,7 +77,7 @@ TEST(EditorSolve, ScriptTestPlaysTheMapToTheExit) {
     ResetLevel();
     editor = EditorState{};
     ApplyTool(ToolPlayer, 2, 2);
-    for (int32_t y = 1; y <= 7; ++y) ApplyTool(5, 4, y);
+    for (int32_t y = 1; y <= 7; ++y) ApplyTool(ToolWall, 4, y);
     ApplyTool(ToolGem, 5, 2);
     ApplyTool(ToolExit, 2, 4);
     ASSERT_TRUE(WriteMapFile(2));

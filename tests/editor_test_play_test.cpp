@@ -38,13 +38,13 @@ protected:
         ResetLevel();
         ApplyTool(ToolPlayer, 1, 1);
         ApplyTool(ToolEnemy, 19, 19);
-        ApplyTool(7, 2, 1);  // crumbling floor
-        ApplyTool(16, 3, 1); // key
-        ApplyTool(31, 4, 1); // a coin
-        ApplyTool(30, 5, 1); // mushroom
+        ApplyTool(ToolCrumblingFloor, 2, 1);
+        ApplyTool(ToolKey, 3, 1);
+        ApplyTool(ToolRandomCoin, 4, 1);
+        ApplyTool(ToolMushroom, 5, 1);
         ApplyTool(ToolGem, 6, 1);
         ApplyTool(ToolExit, 8, 1);
-        for (int32_t cx = 1; cx <= 9; ++cx) ApplyTool(5, cx, 2);
+        for (int32_t cx = 1; cx <= 9; ++cx) ApplyTool(ToolWall, cx, 2);
         drawn_ = lm;
     }
     void TearDown() override {
@@ -119,6 +119,50 @@ TEST_F(TestPlay, DeathsEndTheTestWithoutLosingALife) {
         EXPECT_EQ(game.score, 0) << d.name;
         EXPECT_EQ(lm.timeLeft, 600) << d.name;
     }
+}
+
+// The Ankh wears off only after the frame's Ankh test, so one running out as
+// the enemy stands on the player still shields the frame's first check and
+// the one-way teleporter carries the player away; in play it is gone before
+// the check.
+TEST_F(TestPlay, TheAnkhWearsOffLaterThanInPlay) {
+    for (bool testPlay : {false, true}) {
+        SCOPED_TRACE(testPlay ? "test play" : "play");
+        lm = drawn_;
+        if (testPlay) {
+            StartTestPlay();
+            BeginTestPlay();
+        }
+        lm.levelStarted = true;
+        lm.monx = lm.x * CellSize, lm.mony = lm.y * CellSize;
+        lm.xmonx = 100, lm.xmony = 100;
+        lm.ex = lm.x, lm.ey = lm.y;
+        lm.enemyDelay = 1000;
+        lm.ankhActive = true;
+        lm.ankhStart = lm.timeLeft + config.ankhFrames;
+        if (testPlay) {
+            EXPECT_TRUE(TestFrame());
+            EXPECT_EQ(lm.x, 5);
+            EXPECT_FALSE(lm.ankhActive);
+            EndTestPlay();
+        } else {
+            EXPECT_EQ(Frame(), PlayOutcome::LifeLost);
+        }
+    }
+}
+
+// The open exit spares no one in test play: its animation ends the test,
+// and a death condition in the rest of that frame still plays the death.
+TEST_F(TestPlay, TheOpenExitDoesNotSpareADeath) {
+    lm.exitOpen = true;
+    lm.x = lm.outx / CellSize, lm.y = lm.outy / CellSize;
+    StartTestPlay();
+    lm.levelStarted = true;
+    plat::headless::SetKey(ScanF2, true);
+    EXPECT_FALSE(TestFrame());
+    EXPECT_EQ(calls, (std::vector<std::string>{"exit"}));
+    EXPECT_EQ(Plays(SndDie), 1);
+    EXPECT_EQ(game.lives, 2);
 }
 
 TEST_F(TestPlay, EscapeDoesNothingAndTheSliderSetsTheEnemy) {

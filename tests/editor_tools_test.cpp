@@ -32,14 +32,21 @@ struct ToolCase {
 
 TEST_F(EditorTools, EachToolActsOnTheClickedCell) {
     const std::vector<ToolCase> cases = {
-        {"player start in cells", {{0, 3, 4}}, [] { return lm.x == 3 && lm.y == 4; }},
-        {"enemy start in cells", {{1, 7, 8}}, [] { return lm.ex == 7 && lm.ey == 8; }},
-        {"gem in pixels", {{2, 3, 4}}, [] { return lm.gemx == 60 && lm.gemy == 80; }},
+        {"player start in cells", {{ToolPlayer, 3, 4}}, [] { return lm.x == 3 && lm.y == 4; }},
+        {"enemy start in cells", {{ToolEnemy, 7, 8}}, [] { return lm.ex == 7 && lm.ey == 8; }},
+        {"gem in pixels", {{ToolGem, 3, 4}}, [] { return lm.gemx == 60 && lm.gemy == 80; }},
         {"exit moves and floors its cell",
-         {{5, 6, 6}, {3, 6, 6}},
+         {{ToolWall, 6, 6}, {ToolExit, 6, 6}},
          [] { return lm.outx == 120 && lm.outy == 120 && TerrainAt(6, 6) == Floor; }},
-        {"paint tools 4-11",
-         {{4, 1, 2}, {5, 2, 2}, {6, 3, 2}, {7, 4, 2}, {8, 5, 2}, {9, 6, 2}, {10, 7, 2}, {11, 8, 2}},
+        {"paint tools",
+         {{ToolFloor, 1, 2},
+          {ToolWall, 2, 2},
+          {ToolWallTrap, 3, 2},
+          {ToolCrumblingFloor, 4, 2},
+          {ToolBarrier, 5, 2},
+          {ToolLava, 6, 2},
+          {ToolZapperOn, 7, 2},
+          {ToolZapperOff, 8, 2}},
          [] {
              const int32_t codes[] = {Floor, Wall, WallTrap, CrumblingFloor, Barrier, Lava, ZapperOn, ZapperOff};
              for (int32_t i = 0; i < 8; ++i) {
@@ -47,26 +54,36 @@ TEST_F(EditorTools, EachToolActsOnTheClickedCell) {
              }
              return true;
          }},
-        {"arrows inside the field", {{12, 5, 2}, {13, 5, 18}, {14, 2, 5}, {15, 18, 5}},
+        {"arrows inside the field",
+         {{ToolArrowUp, 5, 2}, {ToolArrowDown, 5, 18}, {ToolArrowLeft, 2, 5}, {ToolArrowRight, 18, 5}},
          [] {
              return TerrainAt(5, 2) == ArrowUp && TerrainAt(5, 18) == ArrowDown && TerrainAt(2, 5) == ArrowLeft &&
                     TerrainAt(18, 5) == ArrowRight;
          }},
-        {"arrows never point off their edge", {{12, 5, 1}, {13, 5, 19}, {14, 1, 5}, {15, 19, 5}},
+        {"arrows never point off their edge",
+         {{ToolArrowUp, 5, 1}, {ToolArrowDown, 5, 19}, {ToolArrowLeft, 1, 5}, {ToolArrowRight, 19, 5}},
          [] {
              return TerrainAt(5, 1) == Floor && TerrainAt(5, 19) == Floor && TerrainAt(1, 5) == Floor &&
                     TerrainAt(19, 5) == Floor;
          }},
-        {"a key placed twice moves", {{16, 2, 2}, {16, 9, 9}}, [] { return lm.keyx == 180 && lm.keyy == 180; }},
+        {"a key placed twice moves",
+         {{ToolKey, 2, 2}, {ToolKey, 9, 9}},
+         [] { return lm.keyx == 180 && lm.keyy == 180; }},
         {"doors floor their cells",
-         {{5, 4, 4}, {17, 4, 4}, {5, 5, 5}, {19, 5, 5}},
-         [] {
-             return lm.doorx == 80 && lm.door2y == 100 && TerrainAt(4, 4) == Floor && TerrainAt(5, 5) == Floor;
-         }},
-        {"second key", {{18, 2, 3}}, [] { return lm.keyx2 == 40 && lm.keyy2 == 60; }},
+         {{ToolWall, 4, 4}, {ToolDoor, 4, 4}, {ToolWall, 5, 5}, {ToolDoor2, 5, 5}},
+         [] { return lm.doorx == 80 && lm.door2y == 100 && TerrainAt(4, 4) == Floor && TerrainAt(5, 5) == Floor; }},
+        {"second key", {{ToolKey2, 2, 3}}, [] { return lm.keyx2 == 40 && lm.keyy2 == 60; }},
         {"one of each item: Scroll, Vault, Boot, Ankh, Ring",
-         {{20, 1, 1}, {20, 2, 1}, {21, 1, 2}, {21, 2, 2}, {24, 1, 3}, {24, 2, 3}, {25, 1, 4}, {25, 2, 4},
-          {26, 1, 5}, {26, 2, 5}},
+         {{ToolScroll, 1, 1},
+          {ToolScroll, 2, 1},
+          {ToolVault, 1, 2},
+          {ToolVault, 2, 2},
+          {ToolBoot, 1, 3},
+          {ToolBoot, 2, 3},
+          {ToolAnkh, 1, 4},
+          {ToolAnkh, 2, 4},
+          {ToolRing, 1, 5},
+          {ToolRing, 2, 5}},
          [] {
              const int32_t codes[] = {Scroll, Vault, Boot, Ankh, Ring};
              for (int32_t row = 1; row <= 5; ++row) {
@@ -75,27 +92,33 @@ TEST_F(EditorTools, EachToolActsOnTheClickedCell) {
              return true;
          }},
         {"gate closed, button",
-         {{22, 4, 5}, {23, 6, 7}},
+         {{ToolGate, 4, 5}, {ToolButton, 6, 7}},
          [] { return lm.gatex == 80 && lm.gatey == 100 && lm.gateClosed == 1 && lm.buttonx == 120; }},
         {"one-way pair and mushroom",
-         {{28, 1, 2}, {29, 3, 4}, {30, 5, 6}},
+         {{ToolOneWayEntry, 1, 2}, {ToolOneWayExit, 3, 4}, {ToolMushroom, 5, 6}},
          [] { return lm.monx == 20 && lm.mony == 40 && lm.xmonx == 60 && lm.xmony == 80 && lm.mushy == 120; }},
         {"teleporter 0 first, then teleporter 1 moves",
-         {{27, 2, 2}, {27, 3, 3}, {27, 4, 4}},
+         {{ToolTeleporter, 2, 2}, {ToolTeleporter, 3, 3}, {ToolTeleporter, 4, 4}},
          [] { return lm.telex[0] == 40 && lm.telex[1] == 80 && editor.teleportersPlaced == 1; }},
         {"erasing a teleporter removes both; the next press places teleporter 0",
-         {{27, 2, 2}, {27, 3, 3}, {32, 3, 3}, {27, 6, 6}},
+         {{ToolTeleporter, 2, 2}, {ToolTeleporter, 3, 3}, {ToolEraser, 3, 3}, {ToolTeleporter, 6, 6}},
          [] { return lm.telex[0] == 120 && lm.telex[1] == NoPlace && lm.teley[1] == NoPlace; }},
         {"erasing the one-way destination removes its entry",
-         {{28, 1, 2}, {29, 3, 4}, {32, 3, 4}},
+         {{ToolOneWayEntry, 1, 2}, {ToolOneWayExit, 3, 4}, {ToolEraser, 3, 4}},
          [] { return lm.monx == NoPlace && lm.xmony == NoPlace; }},
         {"eraser: floor, objects gone, player and enemy stay",
-         {{5, 1, 1}, {0, 1, 1}, {1, 1, 1}, {16, 1, 1}, {2, 1, 1}, {23, 1, 1}, {32, 1, 1}},
+         {{ToolWall, 1, 1},
+          {ToolPlayer, 1, 1},
+          {ToolEnemy, 1, 1},
+          {ToolKey, 1, 1},
+          {ToolGem, 1, 1},
+          {ToolButton, 1, 1},
+          {ToolEraser, 1, 1}},
          [] {
-             return TerrainAt(1, 1) == Floor && lm.x == 1 && lm.ex == 1 && lm.keyx == NoPlace &&
-                    lm.gemy == NoPlace && lm.buttonx == NoPlace;
+             return TerrainAt(1, 1) == Floor && lm.x == 1 && lm.ex == 1 && lm.keyx == NoPlace && lm.gemy == NoPlace &&
+                    lm.buttonx == NoPlace;
          }},
-        {"eraser leaves other cells' objects", {{16, 1, 1}, {32, 2, 1}}, [] { return lm.keyx == 20; }},
+        {"eraser leaves other cells' objects", {{ToolKey, 1, 1}, {ToolEraser, 2, 1}}, [] { return lm.keyx == 20; }},
     };
     for (const ToolCase& c : cases) {
         ResetLevel();
@@ -103,6 +126,17 @@ TEST_F(EditorTools, EachToolActsOnTheClickedCell) {
         for (auto [tool, cx, cy] : c.uses) ApplyTool(tool, cx, cy);
         EXPECT_TRUE(c.holds()) << c.name;
     }
+}
+
+// A map file may hold any number for the actors' cells; the eraser takes
+// only objects placed in pixels off the cell.
+TEST_F(EditorTools, EraserLeavesActorsWhoseCellNumbersMatchThePixels) {
+    lm.x = lm.y = lm.ex = lm.ey = 60;
+    ApplyTool(ToolKey, 3, 3);
+    ApplyTool(ToolEraser, 3, 3);
+    EXPECT_EQ(lm.keyx, NoPlace);
+    EXPECT_EQ(lm.x, 60);
+    EXPECT_EQ(lm.ey, 60);
 }
 
 TEST_F(EditorTools, RandomCoinDrawsTheThreeCoinsFromTheStandardGenerator) {
@@ -128,14 +162,18 @@ TEST_F(EditorTools, MapCheckNeedsGemExitAndWholeTeleporterPairs) {
     };
     const std::vector<Check> checks = {
         {"fresh map: no gem", [] {}, false},
-        {"gem placed; the empty map's exit stands at (10, 10)", [] { ApplyTool(2, 3, 3); }, true},
-        {"no exit", [] { ApplyTool(2, 3, 3), lm.outx = lm.outy = NoPlace; }, false},
-        {"teleporter 0 alone", [] { ApplyTool(2, 3, 3), ApplyTool(27, 4, 4); }, false},
-        {"teleporter 1 alone", [] { ApplyTool(2, 3, 3), lm.telex[1] = lm.teley[1] = 80; }, false},
-        {"both teleporters on one cell", [] { ApplyTool(2, 3, 3), ApplyTool(27, 4, 4), ApplyTool(27, 4, 4); }, false},
-        {"a teleporter pair", [] { ApplyTool(2, 3, 3), ApplyTool(27, 4, 4), ApplyTool(27, 5, 4); }, true},
-        {"one-way entry without destination", [] { ApplyTool(2, 3, 3), ApplyTool(28, 4, 4); }, false},
-        {"one-way pair", [] { ApplyTool(2, 3, 3), ApplyTool(28, 4, 4), ApplyTool(29, 6, 6); }, true},
+        {"gem placed; the empty map's exit stands at (10, 10)", [] { ApplyTool(ToolGem, 3, 3); }, true},
+        {"no exit", [] { ApplyTool(ToolGem, 3, 3), lm.outx = lm.outy = NoPlace; }, false},
+        {"teleporter 0 alone", [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolTeleporter, 4, 4); }, false},
+        {"teleporter 1 alone", [] { ApplyTool(ToolGem, 3, 3), lm.telex[1] = lm.teley[1] = 80; }, false},
+        {"both teleporters on one cell",
+         [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolTeleporter, 4, 4), ApplyTool(ToolTeleporter, 4, 4); }, false},
+        {"a teleporter pair",
+         [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolTeleporter, 4, 4), ApplyTool(ToolTeleporter, 5, 4); }, true},
+        {"one-way entry without destination", [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolOneWayEntry, 4, 4); },
+         false},
+        {"one-way pair",
+         [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolOneWayEntry, 4, 4), ApplyTool(ToolOneWayExit, 6, 6); }, true},
     };
     for (const Check& c : checks) {
         ResetLevel();

@@ -2,7 +2,8 @@
 // draws from a tile sheet, a strip or "Letters" holds a picture; whatever is
 // drawn without a floor under it is solid, and what stands on the floor
 // leaves the floor showing; strips move; the panel's message box is dark
-// under the message lines.
+// under the message lines, and its legend explains everything the built-in
+// levels place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +14,11 @@
 #include <vector>
 
 #include "assets/tile_layout.h"
+#include "game/presentation.h"
+#include "level/level_builder.h"
+#include "level/level_model.h"
 #include "media/bitmap.h"
+#include "mkdata/field_legend.h"
 
 namespace {
 
@@ -231,6 +236,44 @@ TEST(FieldArt, StatusPanelIsDarkUnderTheMessageLines) {
             int32_t brightest = std::max({(p >> 16) & 255u, (p >> 8) & 255u, p & 255u});
             ASSERT_LT(brightest, 48) << x << "," << y;
         }
+}
+
+// What a built level holds: its terrain codes and the objects it places.
+struct Placed {
+    std::set<int32_t> terrain;
+    std::set<LevelObject> objects;
+};
+
+Placed WhatIsPlaced(const LevelModel& m) {
+    Placed placed;
+    for (const auto& row : m.terrain) placed.terrain.insert(std::begin(row), std::end(row));
+    const std::pair<int32_t, LevelObject> objects[] = {
+        {m.keyx, LevelObject::Key},   {m.doorx, LevelObject::Door},         {m.keyx2, LevelObject::Keycard},
+        {m.door2x, LevelObject::SteelDoor}, {m.gatex, LevelObject::Gate}, {m.buttonx, LevelObject::Button},
+        {m.gemx, LevelObject::Gem},   {m.outx, LevelObject::Exit},          {m.mushx, LevelObject::Mushroom},
+        {m.telex[0], LevelObject::Teleporter}, {m.monx, LevelObject::OneWay}, {m.xmonx, LevelObject::OneWay},
+        {m.ex, LevelObject::Enemy},
+    };
+    for (auto [x, object] : objects)
+        if (x != NoPlace) placed.objects.insert(object);
+    return placed;
+}
+
+TEST(FieldArt, LegendExplainsEverythingTheLevelsPlace) {
+    std::set<int32_t> explained{Floor, Wall, Ornament}; // ground, walls and decoration need no words
+    std::set<LevelObject> explainedObjects;
+    for (const LegendEntry& entry : LegendEntries()) {
+        explained.insert(entry.terrain.begin(), entry.terrain.end());
+        explainedObjects.insert(entry.objects.begin(), entry.objects.end());
+    }
+    UseSilentPresentation();
+    for (int level = 1; level <= 151; ++level) {
+        BuildLevel(static_cast<uint8_t>(level));
+        const Placed placed = WhatIsPlaced(lm);
+        for (int32_t code : placed.terrain) EXPECT_TRUE(explained.count(code)) << "level " << level << " code " << code;
+        for (LevelObject object : placed.objects)
+            EXPECT_TRUE(explainedObjects.count(object)) << "level " << level << " object " << static_cast<int>(object);
+    }
 }
 
 TEST(FieldArt, MessagePicturesAreTwentyDifferentPictures) {

@@ -84,7 +84,9 @@ TEST_F(GameFolder, TexturesAndIconAreThere) {
         if (t.black) {
             EXPECT_EQ(black, texture.surface.pixels.size());
         } else {
-            EXPECT_LT(black, texture.surface.pixels.size() / 10);
+            // A disc on transparent black: the corners outside it are about a
+            // quarter of the texture.
+            EXPECT_LT(black, texture.surface.pixels.size() * 3 / 10);
         }
     }
     ImageSurface icon;

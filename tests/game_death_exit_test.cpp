@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/state_machine.h"
 #include "assets/images.h"
 #include "game/death.h"
 #include "game/level_exit.h"
@@ -81,9 +80,10 @@ TEST_F(DeathAndExit, EachConditionCostsOneLifeAndRebuildsTheLevel) {
             lm.ankhActive = ankh;
             game.lives = 2;
             d.make();
-            CheckDeath();
+            const PlayOutcome outcome = CheckDeath();
             ReleaseF2();
             bool dies = !(ankh && d.ankhProtects);
+            EXPECT_EQ(outcome, dies ? PlayOutcome::LifeLost : PlayOutcome::Playing);
             EXPECT_EQ(game.lives, dies ? 1 : 2);
             EXPECT_EQ(Rebuilt(), dies);
             EXPECT_EQ(game.gamestate, 8);
@@ -156,9 +156,9 @@ TEST_F(DeathAndExit, TheGameEndsBelowZeroLivesAndTheRecordIsKept) {
         game.gamestate = 8;
         game.score = c.score;
         lm.killFlag = true;
-        CheckDeath();
+        EXPECT_EQ(CheckDeath(), PlayOutcome::GameOver);
         EXPECT_EQ(game.lives, -1);
-        EXPECT_EQ(game.gamestate, StateMenuZoomIn);
+        EXPECT_EQ(game.gamestate, 8) << "the state machine decides where a game over leads";
         EXPECT_EQ(calls, std::vector<std::string>{"game over"});
         EXPECT_EQ(TempFolder::Read("record.dat"), c.after);
     }
@@ -188,6 +188,24 @@ TEST_F(DeathAndExit, OneExtraLifePerFrame) {
     EXPECT_EQ(NewestMessage(), MsgExtraLife);
 }
 
+// A score past 32 bits stops at the top, and so does the threshold: past the
+// last threshold the range holds, no further life comes, however many frames.
+TEST_F(DeathAndExit, NoExtraLifePastTheTopOfTheScore) {
+    constexpr int32_t Top = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t score, nextLifeScore, livesAfter;
+    };
+    for (Case c : {Case{Top, Top, 2}, Case{Top, 2147480000, 3}, Case{2147480000, 2147480000, 3}}) {
+        SCOPED_TRACE(c.nextLifeScore);
+        game.lives = 2;
+        game.score = c.score;
+        game.nextLifeScore = c.nextLifeScore;
+        for (int32_t i = 0; i < 5; ++i) Frame();
+        EXPECT_EQ(game.lives, c.livesAfter);
+        EXPECT_EQ(game.nextLifeScore, Top);
+    }
+}
+
 TEST_F(DeathAndExit, TheOpenExitPaysTheTimeAndMovesOn) {
     struct Case {
         int32_t timeLeft, timeBonus, score;
@@ -211,11 +229,11 @@ TEST_F(DeathAndExit, TheOpenExitPaysTheTimeAndMovesOn) {
         lm.exitOpen = true;
         lm.timeLeft = c.timeLeft;
         config.timeBonus = c.timeBonus;
-        Frame({ScanRight});
+        EXPECT_EQ(Frame({ScanRight}), PlayOutcome::LevelLeft);
         EXPECT_EQ(game.score, c.score);
         EXPECT_EQ(game.level, 3);
         EXPECT_EQ(game.lastLevelPlayed, 2);
-        EXPECT_EQ(game.gamestate, StateLevelNext);
+        EXPECT_EQ(game.gamestate, 8);
         EXPECT_FALSE(game.mushEaten);
         EXPECT_EQ(calls, std::vector<std::string>{"exit 2"});
         EXPECT_EQ(NewestMessage(), MsgExitingLevel);

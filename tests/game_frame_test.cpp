@@ -92,6 +92,33 @@ TEST_F(FrameTest, ALevelNotYetStartedIsBuiltAndEnteredWithOrWithoutAnEditorVisit
     }
 }
 
+// Several things in one frame: the strongest is reported, and the frame never
+// moves the state machine itself.
+TEST_F(FrameTest, AFrameReportsTheStrongestOfWhatHappenedInIt) {
+    TempFolder folder;
+    TempFolder::Write("record.dat", "0");
+    struct Case {
+        const char* name;
+        bool saveKey, killed;
+        int32_t lives;
+        PlayOutcome outcome;
+    };
+    for (Case c : {Case{"nothing", false, false, 2, PlayOutcome::Playing},
+                   Case{"a life lost", false, true, 2, PlayOutcome::LifeLost},
+                   Case{"the last life lost", false, true, 0, PlayOutcome::GameOver},
+                   Case{"S held", true, false, 2, PlayOutcome::SaveAsked},
+                   Case{"S held, then a life lost", true, true, 2, PlayOutcome::SaveAsked},
+                   Case{"S held, then the last life lost", true, true, 0, PlayOutcome::GameOver}}) {
+        FreshLevel();
+        game.lives = c.lives;
+        lm.killFlag = c.killed;
+        const PlayOutcome outcome = c.saveKey ? Frame({ScanS}) : Frame();
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+        EXPECT_EQ(game.lives, c.lives - c.killed) << c.name;
+        EXPECT_EQ(game.gamestate, 8) << c.name;
+    }
+}
+
 TEST_F(FrameTest, EscapeEndsTheGameAfterOneDeathWhateverTheLives) {
     TempFolder folder;
     TempFolder::Write("record.dat", "0");

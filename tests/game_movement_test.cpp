@@ -165,14 +165,13 @@ void CountPause() { ++pauses; }
 TEST_F(Movement, TabPausesAndSAsksForTheSaveScreen) {
     presentation.pauseScreen = CountPause;
     keyState[ScanTab] = 0x80;
-    MovePlayer();
+    EXPECT_EQ(MovePlayer(), PlayOutcome::Playing);
     EXPECT_EQ(pauses, 1);
-    EXPECT_EQ(game.gamestate, 8);
     keyState[ScanTab] = 0;
     keyState[ScanS] = 0x80;
-    MovePlayer();
+    EXPECT_EQ(MovePlayer(), PlayOutcome::SaveAsked);
     EXPECT_EQ(pauses, 1);
-    EXPECT_EQ(game.gamestate, 10);
+    EXPECT_EQ(game.gamestate, 8);
 }
 
 TEST_F(Movement, PositionalSoundFollowsThePlayersCell) {

@@ -51,8 +51,8 @@ protected:
         config = RulesConfig();
         game = GameValues{};
         game.level = 1;
-        game.lives = 2;
-        game.nextLifeScore = 10000;
+        game.lives = StartingLives;
+        game.nextLifeScore = ExtraLifeEvery;
         game.gamestate = 8;
         FreshLevel(1, 1);
         std::memset(keyState, 0, sizeof keyState);
@@ -73,12 +73,13 @@ protected:
         lm.y = y;
     }
 
-    // One frame of rules with the given keys held.
-    void Frame(std::initializer_list<uint8_t> keys = {}) {
+    // One frame of rules with the given keys held, and what it reported.
+    PlayOutcome Frame(std::initializer_list<uint8_t> keys = {}) {
         std::memset(keyState, 0, sizeof keyState);
         for (uint8_t key : keys) keyState[key] = 0x80;
-        PlayFrameRules(Pacing::None);
+        const PlayOutcome outcome = PlayFrameRules(Pacing::None);
         std::memset(keyState, 0, sizeof keyState);
+        return outcome;
     }
 
     static int32_t Plays(SoundId id) {

@@ -109,7 +109,6 @@ TEST_F(Menu, ZoomInSpreadsTheIconsFrom350InTenFramesUnderTheTurningBanner) {
         }
     }
     for (int o = 1; o <= 6; ++o) EXPECT_EQ(menu.menuItemX[o - 1], menuIconFinalX[o - 1]);
-    EXPECT_EQ(game.gamestate, StateMenuReady);
 }
 
 TEST_F(Menu, ZoomOutClosesOnTheCentreWithTheChosenIconOnTop) {

@@ -172,13 +172,13 @@ protected:
 };
 
 TEST_F(ScreenQuadDevice, DrawingClearsTheFrameAndAMissingTextureLeavesItBlack) {
-    TextureImage missing;
+    ImageSurface missing;
     SetTexture(missing);
     FillSurface(display.BackBuffer(), Sentinel);
     DrawScreenQuad();
     for (uint32_t p : display.BackBuffer().pixels) ASSERT_EQ(p, 0u);
 
-    TextureImage red;
+    ImageSurface red;
     red.surface = Filled(2, 2, 0xFF0000);
     red.width = red.height = 2;
     red.loaded = true;

@@ -66,7 +66,8 @@ inline void MakeAllPictures() {
     MakeGrid(lettersImage, 5, 24, [](int, int c, int r) { return GlyphColour(c, r); }, 0);
     MakeGrid(warpinImage, 28, 1, [](int, int c, int) { return WarpColour(c); }, 0);
     MakeFilled(sbarImage, 350, 600, PanelColour);
-    for (int i = 0; i < 20; ++i) MakeFilled(messagePictures[i], 179, 104, MessagePictureColour(55 + i));
+    for (int i = 0; i < MessageCount; ++i)
+        MakeFilled(messagePictures[i], 179, 104, MessagePictureColour(FirstMessage + i));
     // "Paused": a band across the middle, black (transparent) elsewhere.
     MakeFilled(pausedImage, 420, 420, 0);
     for (int y = 300; y < 320; ++y)

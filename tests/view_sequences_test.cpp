@@ -39,7 +39,7 @@ void MakeEndStrip() {
     endImage.loaded = true;
 }
 
-void MakeTexture(TextureImage& texture, uint32_t colour) {
+void MakeTexture(ImageSurface& texture, uint32_t colour) {
     texture.surface.Allocate(128, 128);
     FillSurface(texture.surface, colour);
     texture.width = texture.height = 128;
@@ -88,8 +88,8 @@ protected:
     }
     // Later tests load the real pictures, and start as a new program would.
     void TearDown() override {
-        logoTexture = TextureImage{};
-        deathTexture = TextureImage{};
+        logoTexture = ImageSurface{};
+        deathTexture = ImageSurface{};
         endImage = ImageSurface{};
         for (ImageSurface& page : diagImages) page = ImageSurface{};
         petcImage = ImageSurface{};

@@ -57,7 +57,7 @@ TEST_F(StatusPanel, AnEmptyQueueOrAStrangeIdShowsThePanelsOwnPictureBox) {
 }
 
 TEST_F(StatusPanel, AMessagePictureThatCannotBeDrawnLeavesThePanelAndTheGameGoesOn) {
-    messagePictures[72 - 55] = ImageSurface{};
+    messagePictures[MessageIndex(MsgDeath)] = ImageSurface{};
     PushStatusMessage(72);
     DrawStatusPanel();
     EXPECT_EQ(At(Back(), 700, 540), PanelColour);

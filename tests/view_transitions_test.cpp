@@ -76,8 +76,8 @@ TEST_F(Transitions, LeavingFadesOutUnderTheWarpFramesBackwards) {
     ASSERT_EQ(Frames().size(), 25u);
     EXPECT_GE(plat::TickCount() - start, 1000u + 24 * 100);
     // The field was captured with the player stepping into the exit.
-    EXPECT_EQ(lm.playerFacing, 17);
-    EXPECT_EQ(CellCentre(blankTexture.surface, 60, 80), SheetColour(0, 17, 0));
+    EXPECT_EQ(lm.playerFacing, StepIntoExitColumn);
+    EXPECT_EQ(CellCentre(blankTexture.surface, 60, 80), SheetColour(0, StepIntoExitColumn, 0));
     // First the player standing over the slightly faded field ...
     EXPECT_EQ(FrameAt(Frames()[0], 65, 85), SheetColour(0, 0, 0));
     EXPECT_EQ(FieldSample(Frames()[0]), Dimmed(FloorColour, 244));

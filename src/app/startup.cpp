@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/shell.h"
+#include "app/state_machine.h"
 #include "assets/config.h"
 #include "game/game_values.h"
 #include "game/presentation.h"
@@ -47,7 +48,7 @@ void StartUp() {
             shell.displayModeError = true;
             plat::DestroyMainWindow();
         } else {
-            game.gamestate = 0;
+            game.gamestate = StateLoading;
             game.quitRequested = false;
             // force3D only matters without a device, and then forcing the
             // effects on would leave nothing to draw them: the fallbacks stay.

@@ -36,7 +36,8 @@ void StepLoading() {
 // Without progress.dat the program ends, saying which file is missing.
 void GoToLevel() {
     game.gamestate = StateLevelStart;
-    if (!LevelSelectSetup()) {
+    const LevelChoice choice = LevelSelectSetup();
+    if (choice == LevelChoice::NoProgressFile) {
         const std::string text = "Quarn cannot open the file of the highest level reached, " +
                                  ProgressFileLocation() + ".  Exiting Quarn";
         plat::ErrorBox(text.c_str(), "Error");
@@ -45,20 +46,22 @@ void GoToLevel() {
         return;
     }
     ShrinkToCentre(snapshotImage);
-    if (game.gamestate == StateLevelStart) {
-        game.score = 0;
+    if (choice == LevelChoice::BackToMenu) {
+        game.gamestate = StateMenuZoomIn;
+        return;
     }
+    game.score = 0;
 }
 
 void StepMainMenu() {
     game.mushEaten = false;
-    game.nextLifeScore = 10000;
+    game.nextLifeScore = ExtraLifeEvery;
     if (!menuMusic.IsPlaying()) {
         menuMusic.Play();
     }
     int32_t choice = MainMenuFrame();
     Delay(30);
-    game.lives = 2;
+    game.lives = StartingLives;
     if (choice == ChoiceNew) {
         MenuZoomOut();
         menuMusic.Stop();
@@ -88,7 +91,7 @@ void StepMainMenu() {
     } else if (choice == ChoiceLoad) {
         MenuZoomOut();
         menuMusic.Stop();
-        LoadGameScreen();
+        game.gamestate = LoadGameScreen() ? StateLevelStart : StateMenuZoomIn;
     }
 }
 
@@ -131,12 +134,24 @@ void StepLevelReady() {
 
 } // namespace
 
+GameState StateAfter(PlayOutcome outcome) {
+    switch (outcome) {
+    case PlayOutcome::Playing:
+    case PlayOutcome::LifeLost: return StatePlaying;
+    case PlayOutcome::SaveAsked: return StateSaveGame;
+    case PlayOutcome::LevelLeft: return StateLevelNext;
+    case PlayOutcome::GameOver:
+    case PlayOutcome::Stopped: break;
+    }
+    return StateMenuZoomIn;
+}
+
 void StartGameAtLevel(uint8_t level) {
     game.gamestate = StateLevelStart;
     game.level = level;
     game.score = 0;
-    game.lives = 2;
-    game.nextLifeScore = 10000;
+    game.lives = StartingLives;
+    game.nextLifeScore = ExtraLifeEvery;
     game.mushEaten = false;
 }
 
@@ -156,14 +171,17 @@ void GameStep() {
     }
     switch (game.gamestate) {
     case StateLoading: StepLoading(); break;
-    case StateMenuZoomIn: MenuZoomIn(); break;
+    case StateMenuZoomIn:
+        MenuZoomIn();
+        game.gamestate = StateMenuReady;
+        break;
     case StateMenuReady: game.gamestate = StateMainMenu; break;
     case StateMainMenu: StepMainMenu(); break;
     case StateLevelStart: StepLevelStart(); break;
     case StateLevelNext: game.gamestate = StateLevelBuild; break;
     case StateLevelBuild: StepLevelBuild(); break;
     case StateLevelReady: StepLevelReady(); break;
-    case StatePlaying: PlayFrame(); break;
+    case StatePlaying: game.gamestate = StateAfter(PlayFrame()); break;
     case StateSaveGame:
         SaveGameScreen();
         game.gamestate = StatePlaying;

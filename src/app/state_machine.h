@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/play_outcome.h"
+
 // The game's states, by gamestate number.
 enum GameState : int {
     StateLoading = 0,
@@ -15,6 +17,9 @@ enum GameState : int {
     StatePlaying = 8,
     StateSaveGame = 10,
 };
+
+// The state a frame of play's outcome leads to.
+GameState StateAfter(PlayOutcome outcome);
 
 // One step of the current state.
 void GameStep();

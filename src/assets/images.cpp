@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/tile_layout.h"
+#include "media/tile_grid.h"
 
 ImageSurface loadbarImage;
 ImageSurface tileSheets[7];
@@ -11,7 +12,7 @@ ImageSurface sbarImage;
 ImageSurface helpPages[13];
 ImageSurface menuBackground, scratchImage, snapshotImage;
 ImageSurface creditsImage;
-ImageSurface messagePictures[20];
+ImageSurface messagePictures[MessageCount];
 ImageSurface saveGameImage, loadGameImage, loadGameErrorImage;
 ImageSurface leftImage, rightImage, cursorImage, leftSelImage, rightSelImage, selectImage, selectSelImage, toMenuImage,
     toMenuSelImage;
@@ -30,21 +31,16 @@ namespace {
 constexpr const char* Program = "";
 constexpr const char* TileSet = "TileSet.dll";
 constexpr const char* Help = "Help.dll";
-constexpr const char* StatusMessage = "StatusMessage.dll";
+constexpr const char* MessageFolder = "StatusMessage.dll";
 constexpr const char* MapEditor = "MapEditor.dll";
 constexpr const char* Animation = "Animation.dll";
 
 // The sizes follow from the rectangles the game copies: tiles and glyphs on
-// the 21-pixel pitch, "end" frames on a 101-pixel pitch, the editor's tool
+// the tile pitch, "end" frames on a 101-pixel pitch, the editor's tool
 // pointer taken with its gutter.
-constexpr int32_t SheetWidth = 21 * tile_layout::SheetColumns, SheetHeight = 21 * tile_layout::SheetRows;
-constexpr int32_t StripWidth = 21 * 7, StripHeight = 21;
+constexpr int32_t SheetWidth = TilePitch * tile_layout::SheetColumns, SheetHeight = TilePitch * tile_layout::SheetRows;
+constexpr int32_t StripWidth = TilePitch * 7, StripHeight = TilePitch;
 constexpr int32_t MessageWidth = 179, MessageHeight = 104;
-
-// Message pictures by id (index = id - 55), in the order they are loaded.
-constexpr int HGem = 0, HKey = 1, HKey2 = 2, HScroll = 3, HRing = 4, HAnkh = 5, HBoot = 6, HELevel = 7,
-              HLockOpen = 8, HNoRing = 9, HNoAnkh = 10, HGateOpen = 11, HGateClosed = 12, HGold = 13, HSilver = 14,
-              HCopper = 15, HExtra = 16, HDeath = 17, HDeathZap = 18, HVolcano = 19;
 
 } // namespace
 
@@ -57,7 +53,7 @@ constexpr std::array<CatalogueEntry, 106> imageCatalogue = {{
     {"Images5", TileSet, &tileSheets[4], SheetWidth, SheetHeight, false},
     {"Images6", TileSet, &tileSheets[5], SheetWidth, SheetHeight, false},
     {"Images7", TileSet, &tileSheets[6], SheetWidth, SheetHeight, false},
-    {"Letters", Program, &lettersImage, 21 * 5, 21 * 24, false},
+    {"Letters", Program, &lettersImage, TilePitch * 5, TilePitch * 24, false},
     {"SBar", Program, &sbarImage, 350, 600, true},
     {"Help1", Help, &helpPages[0], 800, 600, true},
     {"Help2", Help, &helpPages[1], 800, 600, false},
@@ -76,26 +72,26 @@ constexpr std::array<CatalogueEntry, 106> imageCatalogue = {{
     {"Back", Program, &scratchImage, 800, 600, true},
     {"Back", Program, &snapshotImage, 800, 600, true},
     {"Credits", Program, &creditsImage, 800, 600, false},
-    {"HGem", StatusMessage, &messagePictures[HGem], MessageWidth, MessageHeight, false},
-    {"HKey", StatusMessage, &messagePictures[HKey], MessageWidth, MessageHeight, false},
-    {"HKey2", StatusMessage, &messagePictures[HKey2], MessageWidth, MessageHeight, false},
-    {"HScroll", StatusMessage, &messagePictures[HScroll], MessageWidth, MessageHeight, false},
-    {"HBoot", StatusMessage, &messagePictures[HBoot], MessageWidth, MessageHeight, true},
-    {"HAnkh", StatusMessage, &messagePictures[HAnkh], MessageWidth, MessageHeight, false},
-    {"HRing", StatusMessage, &messagePictures[HRing], MessageWidth, MessageHeight, false},
-    {"HExtra", StatusMessage, &messagePictures[HExtra], MessageWidth, MessageHeight, false},
-    {"HGateClosed", StatusMessage, &messagePictures[HGateClosed], MessageWidth, MessageHeight, false},
-    {"HGateOpen", StatusMessage, &messagePictures[HGateOpen], MessageWidth, MessageHeight, true},
-    {"HGold", StatusMessage, &messagePictures[HGold], MessageWidth, MessageHeight, false},
-    {"HSilver", StatusMessage, &messagePictures[HSilver], MessageWidth, MessageHeight, false},
-    {"HCopper", StatusMessage, &messagePictures[HCopper], MessageWidth, MessageHeight, false},
-    {"HNoAnkh", StatusMessage, &messagePictures[HNoAnkh], MessageWidth, MessageHeight, false},
-    {"HNoRing", StatusMessage, &messagePictures[HNoRing], MessageWidth, MessageHeight, false},
-    {"HLockOpen", StatusMessage, &messagePictures[HLockOpen], MessageWidth, MessageHeight, false},
-    {"HELevel", StatusMessage, &messagePictures[HELevel], MessageWidth, MessageHeight, false},
-    {"HDeath", StatusMessage, &messagePictures[HDeath], MessageWidth, MessageHeight, false},
-    {"HDeathZap", StatusMessage, &messagePictures[HDeathZap], MessageWidth, MessageHeight, false},
-    {"HVolcano", StatusMessage, &messagePictures[HVolcano], MessageWidth, MessageHeight, true},
+    {"HGem", MessageFolder, &messagePictures[MessageIndex(MsgGotGem)], MessageWidth, MessageHeight, false},
+    {"HKey", MessageFolder, &messagePictures[MessageIndex(MsgGotKey)], MessageWidth, MessageHeight, false},
+    {"HKey2", MessageFolder, &messagePictures[MessageIndex(MsgGotKeycard)], MessageWidth, MessageHeight, false},
+    {"HScroll", MessageFolder, &messagePictures[MessageIndex(MsgGotScroll)], MessageWidth, MessageHeight, false},
+    {"HBoot", MessageFolder, &messagePictures[MessageIndex(MsgGotBoot)], MessageWidth, MessageHeight, true},
+    {"HAnkh", MessageFolder, &messagePictures[MessageIndex(MsgGotAnkh)], MessageWidth, MessageHeight, false},
+    {"HRing", MessageFolder, &messagePictures[MessageIndex(MsgGotRing)], MessageWidth, MessageHeight, false},
+    {"HExtra", MessageFolder, &messagePictures[MessageIndex(MsgExtraLife)], MessageWidth, MessageHeight, false},
+    {"HGateClosed", MessageFolder, &messagePictures[MessageIndex(MsgGateClosed)], MessageWidth, MessageHeight, false},
+    {"HGateOpen", MessageFolder, &messagePictures[MessageIndex(MsgGateOpened)], MessageWidth, MessageHeight, true},
+    {"HGold", MessageFolder, &messagePictures[MessageIndex(MsgGotGold)], MessageWidth, MessageHeight, false},
+    {"HSilver", MessageFolder, &messagePictures[MessageIndex(MsgGotSilver)], MessageWidth, MessageHeight, false},
+    {"HCopper", MessageFolder, &messagePictures[MessageIndex(MsgGotCopper)], MessageWidth, MessageHeight, false},
+    {"HNoAnkh", MessageFolder, &messagePictures[MessageIndex(MsgAnkhWoreOff)], MessageWidth, MessageHeight, false},
+    {"HNoRing", MessageFolder, &messagePictures[MessageIndex(MsgRingWoreOff)], MessageWidth, MessageHeight, false},
+    {"HLockOpen", MessageFolder, &messagePictures[MessageIndex(MsgLockOpened)], MessageWidth, MessageHeight, false},
+    {"HELevel", MessageFolder, &messagePictures[MessageIndex(MsgExitingLevel)], MessageWidth, MessageHeight, false},
+    {"HDeath", MessageFolder, &messagePictures[MessageIndex(MsgDeath)], MessageWidth, MessageHeight, false},
+    {"HDeathZap", MessageFolder, &messagePictures[MessageIndex(MsgDeathZap)], MessageWidth, MessageHeight, false},
+    {"HVolcano", MessageFolder, &messagePictures[MessageIndex(MsgVolcano)], MessageWidth, MessageHeight, true},
     {"SaveGame", Program, &saveGameImage, 213, 137, false},
     {"LoadGame", Program, &loadGameImage, 400, 400, false},
     {"LoadGameError", Program, &loadGameErrorImage, 400, 400, true},
@@ -108,8 +104,8 @@ constexpr std::array<CatalogueEntry, 106> imageCatalogue = {{
     {"SelectSel", Program, &selectSelImage, 64, 35, false},
     {"ToMenu", Program, &toMenuImage, 95, 33, false},
     {"ToMenuSel", Program, &toMenuSelImage, 95, 33, false},
-    {"Warpin", Program, &warpinImage, 21 * 28, 21, false},
-    {"Run", Program, &runImage, 21 * 4, 21 * 2, false},
+    {"Warpin", Program, &warpinImage, TilePitch * 28, TilePitch, false},
+    {"Run", Program, &runImage, TilePitch * 4, TilePitch * 2, false},
     {"Book1", Program, &bookImages[0], 400, 200, false},
     {"Book2", Program, &bookImages[1], 400, 200, false},
     {"Book3", Program, &bookImages[2], 400, 200, false},
@@ -123,9 +119,9 @@ constexpr std::array<CatalogueEntry, 106> imageCatalogue = {{
     {"diag4", Program, &diagImages[3], 800, 200, false},
     {"diag5", Program, &diagImages[4], 800, 200, false},
     {"petc", Program, &petcImage, 200, 20, false},
-    {"mapedit", MapEditor, &mapeditImage, 21 * 4, 21 * 9, false},
+    {"mapedit", MapEditor, &mapeditImage, TilePitch * 4, TilePitch * 9, false},
     {"editback", MapEditor, &editbackImage, 100, 200, false},
-    {"slider", MapEditor, &sliderImage, 233, 21, false},
+    {"slider", MapEditor, &sliderImage, 233, TilePitch, false},
     {"clear", MapEditor, &clearImage, 100, 40, false},
     {"savemap", MapEditor, &savemapImage, 213, 137, false},
     {"loadmap", MapEditor, &loadmapImage, 400, 400, false},

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "assets/status_message_ids.h"
 #include "media/display.h"
 
 extern ImageSurface loadbarImage;
@@ -16,8 +17,8 @@ extern ImageSurface helpPages[13];
 // Three images of the one bitmap "Back".
 extern ImageSurface menuBackground, scratchImage, snapshotImage;
 extern ImageSurface creditsImage;
-// The status-message pictures by message id 55 to 74 (index = id - 55).
-extern ImageSurface messagePictures[20];
+// The status-message pictures by message, at MessageIndex(id).
+extern ImageSurface messagePictures[MessageCount];
 extern ImageSurface saveGameImage, loadGameImage, loadGameErrorImage;
 extern ImageSurface leftImage, rightImage, cursorImage, leftSelImage, rightSelImage, selectImage, selectSelImage,
     toMenuImage, toMenuSelImage;

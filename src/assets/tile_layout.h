@@ -1,5 +1,5 @@
 // Where each tile of the configuration sits in every band's tile sheet
-// (column, row on the 21-pixel pitch). The generator draws the sheets from
+// (column, row on the tile pitch). The generator draws the sheets from
 // this table and writes the same pairs into VivirAriveve.txt, so the two can
 // never disagree. The cells with a fixed meaning (players, enemies, exit
 // phases, overlays, inventory icons) keep columns 0 to 4 and (17, 0).

@@ -35,10 +35,11 @@ void FillRectangles() {
             editor.toolRect[c][r] = Rect{700 + 20 * c, 10 + 20 * r, 720 + 20 * c, 30 + 20 * r};
         }
     }
-    // The last row's clear, test and leave tools stand by the buttons.
-    editor.toolRect[1][8] = Rect{700, 300, 720, 320};
-    editor.toolRect[2][8] = Rect{700, 240, 720, 260};
-    editor.toolRect[3][8] = Rect{760, 300, 780, 320};
+    // The clear, test and leave tools stand by the buttons.
+    auto rectOf = [](EditorTool tool) -> Rect& { return editor.toolRect[tool % ToolColumns][tool / ToolColumns]; };
+    rectOf(ToolClearMap) = Rect{700, 300, 720, 320};
+    rectOf(ToolTestPlay) = Rect{700, 240, 720, 260};
+    rectOf(ToolLeave) = Rect{760, 300, 780, 320};
 }
 
 // A quit message ends the editor and stays for the frame loop, which ends
@@ -58,8 +59,8 @@ void TakeOneMessage() {
 
 void MovePointer() {
     ReadMouse();
-    menu.cursorX = std::clamp(menu.cursorX + mouseState.lX, 10, 790);
-    menu.cursorY = std::clamp(menu.cursorY + mouseState.lY, 10, 590);
+    menu.cursorX = MovedPointer(menu.cursorX, mouseState.lX, mouseState.x, 1, 10, 790);
+    menu.cursorY = MovedPointer(menu.cursorY, mouseState.lY, mouseState.y, 1, 10, 590);
 }
 
 void PickFromPanel(int32_t px, int32_t py) {
@@ -92,7 +93,7 @@ void UseSelectedTool(int32_t px, int32_t py) {
     }
     for (int32_t i = 0; i < EditCells; ++i) {
         for (int32_t j = 0; j < EditCells; ++j) {
-            if (RectHolds(editor.cellRect[i][j], px, py) && editor.editorTool <= ToolEraser) {
+            if (RectHolds(editor.cellRect[i][j], px, py) && ActsOnCell(editor.editorTool)) {
                 ApplyTool(editor.editorTool, i + 1, j + 1);
             }
         }

@@ -4,11 +4,10 @@
 #include "assets/images.h"
 #include "editor/editor_state.h"
 #include "media/display.h"
+#include "media/tile_grid.h"
 #include "view/field_renderer.h"
 
 namespace {
-
-constexpr int32_t IconPitch = 21;
 
 void DrawSlider(const Rect& source, int32_t x, int32_t y) { DrawImage(x, y, sliderImage, source, true); }
 
@@ -26,7 +25,7 @@ void DrawEditorPanel() {
     DrawImage(692, 232, clearImage, Rect{0, 0, 100, 40}, true);
     for (int32_t c = 0; c < ToolColumns; ++c) {
         for (int32_t r = 0; r < ToolRows; ++r) {
-            const Rect icon{IconPitch * c + 1, IconPitch * r + 1, IconPitch * c + 21, IconPitch * r + 21};
+            const Rect icon{TilePitch * c + 1, TilePitch * r + 1, TilePitch * c + TilePitch, TilePitch * r + TilePitch};
             DrawImage(editor.toolRect[c][r].left, editor.toolRect[c][r].top, mapeditImage, icon, true);
         }
     }
@@ -44,6 +43,6 @@ void DrawEditorPanel() {
 
 void DrawToolPointer(int32_t cursorX, int32_t cursorY) {
     const int32_t c = editor.editorTool % ToolColumns, r = editor.editorTool / ToolColumns;
-    const Rect icon{IconPitch * c, IconPitch * r, IconPitch * c + IconPitch, IconPitch * r + IconPitch};
+    const Rect icon{TilePitch * c, TilePitch * r, TilePitch * (c + 1), TilePitch * (r + 1)};
     DrawImage(cursorX - 10, cursorY - 10, mapeditImage, icon, true);
 }

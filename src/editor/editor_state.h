@@ -5,30 +5,10 @@
 
 #include <cstdint>
 
+#include "editor/editor_tools.h"
 #include "media/surface.h"
 
 constexpr int32_t EditCells = 19;  // cells 1..19 on each axis can be edited
-constexpr int32_t ToolColumns = 4;
-constexpr int32_t ToolRows = 9;
-constexpr int32_t ToolCount = ToolColumns * ToolRows;
-
-enum EditorTool : int32_t {
-    ToolPlayer = 0,
-    ToolEnemy = 1,
-    ToolGem = 2,
-    ToolExit = 3,
-    ToolFloor = 4,
-    ToolArrowUp = 12,
-    ToolArrowDown = 13,
-    ToolArrowLeft = 14,
-    ToolArrowRight = 15,
-    ToolTeleporter = 27,
-    ToolRandomCoin = 31,
-    ToolEraser = 32,
-    ToolClearMap = 33,
-    ToolTestPlay = 34,
-    ToolLeave = 35,
-};
 
 struct EditorState {
     Rect cellRect[EditCells][EditCells]; // [column][row], for cell (column + 1, row + 1)
@@ -37,7 +17,7 @@ struct EditorState {
     int32_t speedSetting = 2; // 0..3, kept for the whole run
     int32_t teleportersPlaced = 0;
     bool testPlay = false;
-    int32_t mapSlotMask = 0;
+    uint32_t mapSlotMask = 0; // bit n - 1 set when map n was found
 };
 
 extern EditorState editor;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor/map_placements.h"
+#include "level/level_placements.h"
 #include "level/level_model.h"
 #include "platform/player_files.h"
 #include "platform/read_file.h"

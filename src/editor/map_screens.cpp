@@ -5,62 +5,38 @@
 #include "assets/images.h"
 #include "editor/editor_state.h"
 #include "editor/map_file.h"
+#include "front/slot_screen.h"
 #include "media/display.h"
 #include "media/input.h"
 #include "media/sound.h"
+
+static_assert(MapSlots == SlotCount, "the maps fill the slot screen");
 
 namespace {
 
 constexpr int32_t ExportChoice = 0;
 constexpr int32_t NoChoice = -1;
 
-// Scan codes of the digits 1 to 5 on the main row and on the keypad.
-constexpr uint8_t keypadDigits[MapSlots] = {0x4F, 0x50, 0x51, 0x4B, 0x4C};
-
-bool DigitHeld(int32_t slot) { return KeyHeld(static_cast<uint8_t>(Scan1 + slot - 1)) || KeyHeld(keypadDigits[slot - 1]); }
-
-void ShowPanel(const ImageSurface& image, int32_t x, int32_t y, int32_t w, int32_t h) {
-    BeginFrame();
-    DrawImage(x, y, image, Rect{0, 0, w, h}, false);
-    EndFrame();
+void ShowPanel(const ImageSurface& panel) {
+    DrawSavePanel(panel);
     Present();
 }
 
-// The slot whose key is down (a later key overrides), the export for F12.
+// The export for F12, else the highest slot whose key is down.
 int32_t SaveChoice() {
-    int32_t choice = NoChoice;
-    for (int32_t slot = 1; slot <= MapSlots; ++slot) {
-        if (DigitHeld(slot)) choice = slot;
-    }
-    if (KeyHeld(ScanF12)) choice = ExportChoice;
-    return choice;
-}
-
-void WaitForEnterOnError() {
-    do {
-        ClearBackBuffer();
-        ShowPanel(loadmaperrorImage, 200, 100, 400, 400);
-        ReadKeyboard();
-    } while (!KeyHeld(ScanReturn));
+    if (KeyHeld(ScanF12)) return ExportChoice;
+    const int32_t slot = HighestSlotHeld();
+    return slot == 0 ? NoChoice : slot;
 }
 
 void ChooseMapToLoad() {
     for (bool read = false; !read;) {
-        if (!warpMusic.IsPlaying()) warpMusic.Play();
-        BeginFrame();
+        KeepWarpMusicPlaying();
         ClearBackBuffer();
-        DrawImage(200, 100, loadmapImage, Rect{0, 0, 400, 400}, false);
-        for (int32_t slot = 1; slot <= MapSlots; ++slot) {
-            if (editor.mapSlotMask & (1 << (slot - 1))) {
-                DrawImage(260 + 40 * slot, 300, digitImages[slot - 1], Rect{0, 0, 32, 32}, false);
-            }
-        }
-        EndFrame();
-        Present();
-        ReadKeyboard();
+        ShowSlotList(loadmapImage, editor.mapSlotMask);
         for (int32_t slot = 1; slot <= MapSlots; ++slot) {
             // A file that vanished since the probe is a choice that reads nothing.
-            if (DigitHeld(slot) && (editor.mapSlotMask & (1 << (slot - 1)))) {
+            if (SlotKeyHeld(slot) && SlotInMask(editor.mapSlotMask, slot)) {
                 ReadMapFile(slot);
                 read = true;
             }
@@ -72,13 +48,13 @@ void ChooseMapToLoad() {
 
 void SaveMapScreen() {
     warpMusic.Play();
-    ShowPanel(saveGameImage, 294, 232, 213, 137);
+    ShowPanel(saveGameImage);
     int32_t choice = NoChoice;
     while (choice == NoChoice) {
-        ShowPanel(savemapImage, 294, 232, 213, 137);
+        ShowPanel(savemapImage);
         ReadKeyboard();
         choice = SaveChoice();
-        if (!warpMusic.IsPlaying()) warpMusic.Play();
+        KeepWarpMusicPlaying();
     }
     if (choice == ExportChoice) {
         WriteMapExport();
@@ -90,13 +66,10 @@ void SaveMapScreen() {
 
 void LoadMapScreen() {
     warpMusic.Play();
-    editor.mapSlotMask = 0;
     ClearBackBuffer();
-    for (int32_t slot = 1; slot <= MapSlots; ++slot) {
-        if (MapFileExists(slot)) editor.mapSlotMask |= 1 << (slot - 1);
-    }
+    editor.mapSlotMask = ProbeSlots(MapFileExists);
     if (editor.mapSlotMask == 0) {
-        WaitForEnterOnError();
+        ShowUntilReturn(loadmaperrorImage);
     } else {
         ChooseMapToLoad();
     }

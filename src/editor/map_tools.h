@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// Applies map tool 0..32 to the editable cell (cx, cy), 1..19 each.
+// Applies a map tool to the editable cell (cx, cy), 1..19 each; the tools
+// that act on the whole map, and codes outside the palette, do nothing here.
 void ApplyTool(int32_t tool, int32_t cx, int32_t cy);
 // The map has its gem and exit, and each teleporter pair is complete:
 // both teleporters or neither, on two different cells, and the one-way

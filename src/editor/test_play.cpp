@@ -5,26 +5,16 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
-#include "editor/map_placements.h"
+#include "level/level_placements.h"
 #include "game/death.h"
-#include "game/enemy.h"
 #include "game/game_values.h"
 #include "game/level_exit.h"
-#include "game/movement.h"
-#include "game/objects.h"
 #include "game/play_frame.h"
 #include "game/presentation.h"
-#include "game/terrain_rules.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
-#include "media/display.h"
-#include "media/input.h"
-#include "platform/platform.h"
 
 namespace {
-
-constexpr int32_t PacingSteps = 9;
-constexpr int32_t FirstEnemyPhaseAfter = 5;
 
 struct SavedMap {
     int32_t terrain[GridCells][GridCells];
@@ -68,35 +58,34 @@ void ResetLevelFlags() {
 
 // A death in test play: no exit spares the player, no life is lost, and the
 // test ends at once.
-bool TestDeath() {
+PlayOutcome TestDeath() {
     if (!DeathConditionHolds()) {
-        return false;
+        return PlayOutcome::Playing;
     }
     PlayDeath();
     editor.testPlay = false;
     EmptyMessages();
-    return true;
+    return PlayOutcome::Stopped;
 }
 
-// The frame's end as in play, with test play's death check; true when a
-// death ended the test.
-bool TestPace() {
-    CountDownFrame();
-    for (int32_t step = 1; step <= PacingSteps; ++step) {
-        PacingStep(Pacing::Waits);
-        if (step == FirstEnemyPhaseAfter) {
-            EnemyStep();
-            EnemyPush();
-            if (TestDeath()) return true;
-            game.enemyTick += 1;
-        }
-    }
-    EnemyStep();
-    EnemyPush();
-    if (TestDeath()) return true;
-    FinishFrame();
-    return false;
+// The exit ends the test after its animation; the map is put back at once and
+// the rest of the frame runs on it.
+PlayOutcome TestExit() {
+    ExitAnimation();
+    editor.testPlay = false;
+    EmptyMessages();
+    RestoreMap();
+    game.mushEaten = saved.mushEaten;
+    return PlayOutcome::Playing;
 }
+
+// The map is the level, and neither the final level's eruptions nor extra
+// lives belong to a test.
+const FrameHandling testHandling{.exit = TestExit,
+                                 .death = TestDeath,
+                                 .buildLevelOnEntry = false,
+                                 .ankhExpiryFirst = false,
+                                 .eruptionsAndExtraLives = false};
 
 } // namespace
 
@@ -115,32 +104,7 @@ void StartTestPlay() {
 
 bool TestFrame() {
     SelectBand(0);
-    if (!lm.levelStarted) {
-        presentation.enterLevelSequence();
-    }
-    ClearBackBuffer();
-    fielddrawer();
-    frameStart = plat::TickCount();
-    ReadKeyboard();
-    if (OnOpenExit()) {
-        ExitAnimation();
-        editor.testPlay = false;
-        EmptyMessages();
-        RestoreMap();
-        game.mushEaten = saved.mushEaten;
-    }
-    MovePlayer();
-    if (TestDeath()) return false;
-    ObjectRules();
-    TerrainRulesUpToAnkh();
-    if (lm.ankhActive) {
-        AnkhExpiry();
-    }
-    TerrainRulesFromArrows();
-    if (lm.ringActive) {
-        RingExpiry();
-    }
-    if (TestPace()) return false;
+    PlayFrame(testHandling);
     return editor.testPlay;
 }
 

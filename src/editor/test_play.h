@@ -16,7 +16,9 @@ void StartTestPlay();
 void RunTestPlay();
 // No spare life, level 1, the exit closed, no messages.
 void BeginTestPlay();
-// One frame of test play; false once the test has ended.
+// One frame of test play: play's own frame, with the first band's tiles and
+// music, the map entered as it stands, the Ankh's late expiry, and its own
+// exit and death; false once the test has ended.
 bool TestFrame();
 // The map and the placements back as drawn, the level's flags and counters
 // reset, score 0 and the timer at 600.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/state_machine.h"
 #include "assets/images.h"
 #include "front/main_menu.h"
 #include "game/game_values.h"
@@ -54,7 +53,7 @@ void DrawLevelLabel() {
 void DrawControls() {
     BeginFrame();
     ReadMouse();
-    MovePointer(mouseState.lX, mouseState.lY);
+    MovePointer(1);
     DrawButton(previousArrow);
     DrawButton(nextArrow);
     DrawLevelLabel();
@@ -118,10 +117,10 @@ void DrawLevelPreview() {
     EndFrame();
 }
 
-bool LevelSelectSetup() {
+LevelChoice LevelSelectSetup() {
     BlankScreen();
     if (!ReadProgress()) {
-        return false;
+        return LevelChoice::NoProgressFile;
     }
     game.level = static_cast<uint8_t>(startAtProgress ? playerFiles.progress : game.lastLevelPlayed);
     StepLevel(0);
@@ -129,12 +128,14 @@ bool LevelSelectSetup() {
     DrawControls();
     CopyScreen(snapshotImage, ScreenPage::BackBuffer);
     GrowFromCentre(snapshotImage);
-    while (!LevelSelectFrame()) {
+    LevelChoice choice = LevelChoice::StillChoosing;
+    while (choice == LevelChoice::StillChoosing) {
+        choice = LevelSelectFrame();
     }
-    return true;
+    return choice;
 }
 
-bool LevelSelectFrame() {
+LevelChoice LevelSelectFrame() {
     if (!warpMusic.IsPlaying()) {
         warpMusic.Play();
     }
@@ -157,7 +158,7 @@ bool LevelSelectFrame() {
     }
     if (EnterHeld()) {
         warpMusic.Stop();
-        return true;
+        return LevelChoice::Chosen;
     }
     if (ClickedOn(previousArrow)) {
         StepLevel(-1);
@@ -166,14 +167,13 @@ bool LevelSelectFrame() {
         StepLevel(1);
     }
     if (ClickedOn(selectButton)) {
-        return true;
+        return LevelChoice::Chosen;
     }
     if (ClickedOn(toMenuButton)) {
-        game.gamestate = StateMenuZoomIn;
-        return true;
+        return LevelChoice::BackToMenu;
     }
     DrawShownLevel();
     DrawControls();
     Present();
-    return false;
+    return LevelChoice::StillChoosing;
 }

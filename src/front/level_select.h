@@ -8,11 +8,13 @@
 // level reached; afterwards on the level that game ended on.
 extern bool startAtProgress;
 
-// The whole screen; returns when a level was chosen (gamestate stays 4) or
-// the player went back to the menu (gamestate 1). False, with nothing shown,
-// when progress.dat cannot be opened.
-bool LevelSelectSetup();
-// One frame; true when the screen is done.
-bool LevelSelectFrame();
+// How the screen ended: a level chosen (it is in game.level), the way back to
+// the menu, or, with nothing shown, a progress.dat that cannot be opened.
+enum class LevelChoice { StillChoosing, Chosen, BackToMenu, NoProgressFile };
+
+// The whole screen, until it ends.
+LevelChoice LevelSelectSetup();
+// One frame; StillChoosing until the screen is done.
+LevelChoice LevelSelectFrame();
 // The level model drawn still at (0, 0), without the status panel; no present.
 void DrawLevelPreview();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/state_machine.h"
 #include "assets/config.h"
 #include "assets/images.h"
 #include "game/game_values.h"
@@ -61,14 +60,13 @@ void MenuZoomIn() {
         }
         FinishAnimationFrame();
     }
-    game.gamestate = StateMenuReady;
 }
 
 int32_t MainMenuFrame() {
     tilesource = presentation.tileSources[0];
     ReadMouse();
     // The menu's pointer moves at twice the speed of the other screens'.
-    MovePointer(2 * mouseState.lX, 2 * mouseState.lY);
+    MovePointer(2);
     BeginFrame();
     DrawMenuBackground();
     for (int32_t option = 1; option <= MenuIcons; ++option) {
@@ -110,16 +108,16 @@ void MenuZoomOut() {
     ShrinkToCentre(scratchImage);
 }
 
-void MovePointer(int32_t dx, int32_t dy) {
-    menu.cursorX = std::clamp(menu.cursorX + dx, 20, 780);
-    menu.cursorY = std::clamp(menu.cursorY + dy, 20, 580);
+void MovePointer(int32_t speed) {
+    menu.cursorX = MovedPointer(menu.cursorX, mouseState.lX, mouseState.x, speed, 20, 780);
+    menu.cursorY = MovedPointer(menu.cursorY, mouseState.lY, mouseState.y, speed, 20, 580);
 }
 
 void DrawCursor() { DrawImage(menu.cursorX - 15, menu.cursorY - 15, cursorImage, Rect{0, 0, 30, 30}, true); }
 
 void MoveAndDrawCursor() {
     ReadMouse();
-    MovePointer(mouseState.lX, mouseState.lY);
+    MovePointer(1);
     DrawCursor();
 }
 

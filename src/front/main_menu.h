@@ -29,15 +29,17 @@ extern MenuState menu;
 
 // "Back" over the whole back buffer and the next banner frame; no present.
 void DrawMenuBackground();
-// Plays the menu music and the ten-frame opening of the icons; sets gamestate 2.
+// Plays the menu music and the ten-frame opening of the icons.
 void MenuZoomIn();
 // One frame of the menu; the choice made, or ChoiceNone.
 int32_t MainMenuFrame();
 // The icons close on the centre with the chosen one on top, then the screen
 // shrinks away.
 void MenuZoomOut();
-// Moves the pointer by (dx, dy), held within 20..780 by 20..580.
-void MovePointer(int32_t dx, int32_t dy);
+// Moves the pointer by the last mouse read at `speed` times its movement
+// (or to the system pointer where that is known), held within 20..780 by
+// 20..580.
+void MovePointer(int32_t speed);
 // The pointer, centred on its position.
 void DrawCursor();
 // Reads the mouse, moves the pointer by its movement and draws it.

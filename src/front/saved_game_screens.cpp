@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/state_machine.h"
 #include "assets/images.h"
+#include "front/slot_screen.h"
 #include "game/game_values.h"
 #include "game/state_files.h"
 #include "media/display.h"
@@ -14,68 +14,17 @@
 
 namespace {
 
-constexpr int32_t ExtraLifeEvery = 10000;
+static_assert(SaveSlots == SlotCount, "the saved games fill the slot screen");
 
-// The numeric keypad's 1 to 5.
-constexpr uint8_t keypadSlotKeys[SaveSlots] = {0x4F, 0x50, 0x51, 0x4B, 0x4C};
-
-bool SlotKeyHeld(int32_t slot) {
-    return KeyHeld(static_cast<uint8_t>(Scan1 + slot - 1)) || KeyHeld(keypadSlotKeys[slot - 1]);
-}
-
-bool SlotPresent(int32_t slot) { return playerFiles.saveSlotMask & (1u << (slot - 1)); }
-
-// The highest slot whose key is down, 0 for none.
-int32_t ChosenSlot() {
-    int32_t chosen = 0;
-    for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
-        if (SlotKeyHeld(slot)) {
-            chosen = slot;
-        }
-    }
-    return chosen;
-}
-
-void KeepWarpMusicPlaying() {
-    if (!warpMusic.IsPlaying()) {
-        warpMusic.Play();
-    }
-}
-
-void DrawSavePanel() {
-    BeginFrame();
-    DrawImage(294, 232, saveGameImage, Rect{0, 0, 213, 137}, false);
-    EndFrame();
-}
-
-void ShowNoSavedGames() {
-    do {
-        ClearBackBuffer();
-        BeginFrame();
-        DrawImage(200, 100, loadGameErrorImage, Rect{0, 0, 400, 400}, false);
-        EndFrame();
-        Present();
-        ReadKeyboard();
-    } while (!KeyHeld(ScanReturn));
-    game.gamestate = StateMenuZoomIn;
-}
+void ShowNoSavedGames() { ShowUntilReturn(loadGameErrorImage); }
 
 void ShowSlotsToLoad() {
     for (bool loaded = false; !loaded;) {
         KeepWarpMusicPlaying();
-        BeginFrame();
-        DrawImage(200, 100, loadGameImage, Rect{0, 0, 400, 400}, false);
-        for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
-            if (SlotPresent(slot)) {
-                DrawImage(260 + 40 * slot, 300, digitImages[slot - 1], Rect{0, 0, 32, 32}, false);
-            }
-        }
-        EndFrame();
-        Present();
-        ReadKeyboard();
+        ShowSlotList(loadGameImage, playerFiles.saveSlotMask);
         // Every chosen slot is read in turn, so the highest one's values stay.
         for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
-            if (SlotPresent(slot) && SlotKeyHeld(slot) && ReadSavedGame(slot)) {
+            if (SlotInMask(playerFiles.saveSlotMask, slot) && SlotKeyHeld(slot) && ReadSavedGame(slot)) {
                 loaded = true;
             }
         }
@@ -91,36 +40,31 @@ int32_t NextLifeAfter(int32_t score) {
 
 } // namespace
 
-void LoadGameScreen() {
-    playerFiles.saveSlotMask = 0;
+bool LoadGameScreen() {
     ClearBackBuffer();
-    for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
-        if (SavedGameExists(slot)) {
-            playerFiles.saveSlotMask |= 1u << (slot - 1);
-        }
-    }
+    playerFiles.saveSlotMask = ProbeSlots(SavedGameExists);
     if (playerFiles.saveSlotMask == 0) {
         ShowNoSavedGames();
-        return;
+        return false;
     }
     ShowSlotsToLoad();
-    game.gamestate = StateLevelStart;
     game.nextLifeScore = NextLifeAfter(game.score);
+    return true;
 }
 
 void SaveGameScreen() {
     StopResourceSound();
     levelMusic->Stop();
     warpMusic.Play();
-    DrawSavePanel();
+    DrawSavePanel(saveGameImage);
     Present();
     int32_t slot = 0;
     while (slot == 0) {
         DrawPlayFieldStill();
-        DrawSavePanel();
+        DrawSavePanel(saveGameImage);
         Present();
         ReadKeyboard();
-        slot = ChosenSlot();
+        slot = HighestSlotHeld();
         KeepWarpMusicPlaying();
     }
     WriteSavedGame(slot);

@@ -2,9 +2,8 @@
 // the menu's Load starts the level of one.
 #pragma once
 
-// The menu's Load: sets gamestate 4 with the loaded level, score and lives
-// (and the next extra life after the loaded score), or gamestate 1 when no
-// saved game exists.
-void LoadGameScreen();
+// The menu's Load: true with the loaded level, score and lives (and the next
+// extra life after the loaded score), false when no saved game exists.
+bool LoadGameScreen();
 // S during play: waits for a slot over the still field and writes it.
 void SaveGameScreen();

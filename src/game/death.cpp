@@ -1,6 +1,5 @@
 #include "game/death.h"
 
-#include "app/state_machine.h"
 #include "game/game_values.h"
 #include "game/positional_sound.h"
 #include "game/presentation.h"
@@ -57,7 +56,6 @@ void DeathSequence() {
 }
 
 void GameOver() {
-    game.gamestate = StateMenuZoomIn;
     StopResourceSound();
     presentation.gameOverSequence();
     UpdateRecord();
@@ -81,14 +79,16 @@ void PlayDeath() {
     DeathSequence();
 }
 
-void CheckDeath() {
+PlayOutcome CheckDeath() {
     if (!DeathConditionHolds() || OnOpenExit()) {
-        return;
+        return PlayOutcome::Playing;
     }
     PlayDeath();
     BuildLevel(game.level);
     game.lives -= 1;
-    if (game.lives < 0) {
-        GameOver();
+    if (game.lives >= 0) {
+        return PlayOutcome::LifeLost;
     }
+    GameOver();
+    return PlayOutcome::GameOver;
 }

@@ -1,5 +1,6 @@
 #include "game/enemy.h"
 
+#include "game/facing.h"
 #include "game/game_values.h"
 #include "level/level_model.h"
 
@@ -9,7 +10,7 @@ bool EnemyAt(int32_t px, int32_t py) { return lm.ex * CellSize == px && lm.ey * 
 
 // A move toward the player, undone when blocked; a move off the grid is
 // refused outright.
-void Chase(int32_t dx, int32_t dy, int32_t facing) {
+void Chase(int32_t dx, int32_t dy, Facing facing) {
     if (InGrid(lm.ex + dx, lm.ey + dy)) {
         lm.ex += dx;
         lm.ey += dy;
@@ -23,19 +24,19 @@ void Chase(int32_t dx, int32_t dy, int32_t facing) {
 
 void ChaseVertically() {
     if (lm.ey > lm.y) {
-        Chase(0, -1, 3);
+        Chase(0, -1, FacingUp);
     }
     if (lm.ey < lm.y) {
-        Chase(0, 1, 0);
+        Chase(0, 1, FacingDown);
     }
 }
 
 void ChaseHorizontally() {
     if (lm.ex > lm.x) {
-        Chase(-1, 0, 2);
+        Chase(-1, 0, FacingLeft);
     }
     if (lm.ex < lm.x) {
-        Chase(1, 0, 1);
+        Chase(1, 0, FacingRight);
     }
 }
 

@@ -1,11 +1,15 @@
 // Values that live across levels and lost lives, and the state machine's
-// own number, which gameplay and the screens set to move it on.
+// own number, which only the state machine sets.
 #pragma once
 
 #include <cstdint>
 
 // The final level; leaving it ends the game with the ending.
 constexpr uint8_t LastLevel = 151;
+// A new game's spare lives.
+constexpr int32_t StartingLives = 2;
+// Every this many points earn a spare life; a new game's first one is there.
+constexpr int32_t ExtraLifeEvery = 10000;
 
 struct GameValues {
     int32_t gamestate;   // 0..10, see the state machine

@@ -1,6 +1,5 @@
 #include "game/level_exit.h"
 
-#include "app/state_machine.h"
 #include "assets/config.h"
 #include "assets/images.h"
 #include "game/game_values.h"
@@ -62,7 +61,6 @@ void ExitLevel() {
     if (game.level == LastLevel + 1) {
         game.level = 0;
     }
-    game.gamestate = StateLevelNext;
     if (game.level == 0) {
         Ending();
     }

@@ -1,7 +1,7 @@
 #include "game/movement.h"
 
-#include "app/state_machine.h"
 #include "assets/config.h"
+#include "game/facing.h"
 #include "game/game_values.h"
 #include "game/positional_sound.h"
 #include "game/presentation.h"
@@ -62,22 +62,22 @@ bool PlayerBlocked() {
            PlayerOn(Vault);
 }
 
-void MovePlayer() {
-    lm.playerFacing = 0;
+PlayOutcome MovePlayer() {
+    lm.playerFacing = FacingDown;
     if (Held(lm.leftKey)) {
-        lm.playerFacing = 2;
+        lm.playerFacing = FacingLeft;
         Step(-1, 0);
     }
     if (Held(lm.rightKey)) {
-        lm.playerFacing = 1;
+        lm.playerFacing = FacingRight;
         Step(1, 0);
     }
     if (Held(lm.upKey)) {
-        lm.playerFacing = 3;
+        lm.playerFacing = FacingUp;
         Step(0, -1);
     }
     if (Held(lm.downKey)) {
-        lm.playerFacing = 0;
+        lm.playerFacing = FacingDown;
         Step(0, 1);
     }
     // A window that goes away (another window takes the focus, or it is
@@ -93,7 +93,5 @@ void MovePlayer() {
     } else {
         lm.walkFrame = 0;
     }
-    if (KeyHeld(ScanS)) {
-        game.gamestate = StateSaveGame;
-    }
+    return KeyHeld(ScanS) ? PlayOutcome::SaveAsked : PlayOutcome::Playing;
 }

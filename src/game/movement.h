@@ -3,8 +3,11 @@
 // keys.
 #pragma once
 
+#include "game/play_outcome.h"
+
 // Steps left, right, up and down as the direction keys are held, each axis
-// on its own; then pause (Tab), the walk animation and the save request (S).
-void MovePlayer();
+// on its own; then pause (Tab), the walk animation and the save request:
+// SaveAsked while S is held.
+PlayOutcome MovePlayer();
 // Whether the player may not stand on the current cell.
 bool PlayerBlocked();

@@ -1,6 +1,7 @@
 #include "game/play_frame.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "assets/config.h"
 #include "game/death.h"
@@ -29,7 +30,9 @@ constexpr int32_t PacingSteps = 9;
 constexpr int32_t FirstEnemyPhaseAfter = 5;
 constexpr int32_t LowTime = 50;
 constexpr int32_t WarningEveryFrames = 10;
-constexpr int32_t ExtraLifeEvery = 10000;
+// A threshold held at the top of the 32-bit range has no next one: a score
+// that saturated there earns no further life.
+constexpr int32_t NoNextLife = std::numeric_limits<int32_t>::max();
 
 void SwapZappers() {
     for (auto& row : lm.terrain) {
@@ -43,21 +46,22 @@ void SwapZappers() {
     }
 }
 
-void EnterLevelIfNeeded() {
+void EnterLevelIfNeeded(const FrameHandling& handling) {
     if (lm.levelStarted) {
         return;
     }
     // Always from scratch: a death rebuilds the level and the rest of that
     // frame still runs on it (the enemy steps, the timer counts), so the level
     // would otherwise start a little played.
-    BuildLevel(game.level);
+    if (handling.buildLevelOnEntry) {
+        BuildLevel(game.level);
+    }
     presentation.enterLevelSequence();
 }
 
-} // namespace
-
+// One extra life when the score has reached the next threshold.
 void ExtraLife() {
-    if (game.score >= game.nextLifeScore) {
+    if (game.score >= game.nextLifeScore && game.nextLifeScore != NoNextLife) {
         sounds[SndMush].Play();
         PushStatusMessage(MsgExtraLife);
         game.nextLifeScore = Saturate32(int64_t{game.nextLifeScore} + ExtraLifeEvery);
@@ -87,10 +91,10 @@ void PacingStep(Pacing pacing) {
     }
 }
 
-void EnemyPhase() {
+PlayOutcome EnemyPhase(const FrameHandling& handling) {
     EnemyStep();
     EnemyPush();
-    CheckDeath();
+    return handling.death();
 }
 
 void FinishFrame() {
@@ -100,48 +104,82 @@ void FinishFrame() {
     }
 }
 
-void PaceFrame(Pacing pacing) {
+// The end of the frame, with the enemy's two steps; `outcome` is what the
+// frame has reported so far.
+PlayOutcome PaceFrame(Pacing pacing, const FrameHandling& handling, PlayOutcome outcome) {
     CountDownFrame();
     for (int32_t step = 1; step <= PacingSteps; ++step) {
         PacingStep(pacing);
         if (step == FirstEnemyPhaseAfter) {
-            EnemyPhase();
+            outcome = Strongest(outcome, EnemyPhase(handling));
+            if (outcome == PlayOutcome::Stopped) {
+                return outcome;
+            }
             game.enemyTick += 1;
         }
     }
-    EnemyPhase();
+    outcome = Strongest(outcome, EnemyPhase(handling));
+    if (outcome == PlayOutcome::Stopped) {
+        return outcome;
+    }
     FinishFrame();
+    return outcome;
 }
 
-void PlayFrameRules(Pacing pacing) {
-    if (lm.ankhActive) {
+PlayOutcome LeaveLevel() {
+    ExitLevel();
+    return PlayOutcome::LevelLeft;
+}
+
+} // namespace
+
+const FrameHandling playHandling{.exit = LeaveLevel,
+                                 .death = CheckDeath,
+                                 .buildLevelOnEntry = true,
+                                 .ankhExpiryFirst = true,
+                                 .eruptionsAndExtraLives = true};
+
+PlayOutcome PlayFrameRules(Pacing pacing, const FrameHandling& handling) {
+    if (handling.ankhExpiryFirst && lm.ankhActive) {
         AnkhExpiry();
     }
+    PlayOutcome outcome = PlayOutcome::Playing;
     if (OnOpenExit()) {
-        // The rest of the frame would run on the finished level with the
-        // next level's number; the next level starts clean instead.
-        ExitLevel();
-        return;
+        // In play the rest of the frame would run on the finished level with
+        // the next level's number; the next level starts clean instead.
+        outcome = handling.exit();
+        if (outcome == PlayOutcome::LevelLeft) {
+            return outcome;
+        }
     }
-    MovePlayer();
-    CheckDeath();
+    outcome = Strongest(outcome, MovePlayer());
+    outcome = Strongest(outcome, handling.death());
+    if (outcome == PlayOutcome::Stopped) {
+        return outcome;
+    }
     ObjectRules();
-    TerrainRules();
+    TerrainRulesUpToAnkh();
+    if (!handling.ankhExpiryFirst && lm.ankhActive) {
+        AnkhExpiry();
+    }
+    TerrainRulesFromArrows();
     if (lm.ringActive) {
         RingExpiry();
     }
-    if (game.level == LastLevel) {
-        LastLevelEvents();
+    if (handling.eruptionsAndExtraLives) {
+        if (game.level == LastLevel) {
+            LastLevelEvents();
+        }
+        ExtraLife();
     }
-    ExtraLife();
-    PaceFrame(pacing);
+    return PaceFrame(pacing, handling, outcome);
 }
 
-void PlayFrame() {
-    EnterLevelIfNeeded();
+PlayOutcome PlayFrame(const FrameHandling& handling) {
+    EnterLevelIfNeeded(handling);
     ClearBackBuffer();
     fielddrawer();
     frameStart = plat::TickCount();
     ReadKeyboard();
-    PlayFrameRules(Pacing::Waits);
+    return PlayFrameRules(Pacing::Waits, handling);
 }

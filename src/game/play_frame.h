@@ -7,28 +7,40 @@
 
 #include <cstdint>
 
+#include "game/play_outcome.h"
+
 enum class Pacing { Waits, None };
+
+// What play and the editor's test play do differently within the one frame.
+struct FrameHandling {
+    // The player on the open exit. LevelLeft ends the frame there; anything
+    // else lets it go on.
+    PlayOutcome (*exit)();
+    // Each of the frame's three death checks. Stopped ends the frame there.
+    PlayOutcome (*death)();
+    // The level not yet started is built afresh before it is entered; test
+    // play's level is the map being edited and is only entered.
+    bool buildLevelOnEntry;
+    // The Ankh wears off first thing in the frame; otherwise only after the
+    // Ankh test of the terrain rules, before the arrows.
+    bool ankhExpiryFirst;
+    // The final level's eruptions and the extra life.
+    bool eruptionsAndExtraLives;
+};
+
+// Play's own: ExitLevel at the exit, CheckDeath at every check.
+extern const FrameHandling playHandling;
 
 // The whole frame: the level entered when it has not been, the field drawn,
 // the keyboard read once, then every rule and the paced end of the frame.
-void PlayFrame();
+PlayOutcome PlayFrame(const FrameHandling& handling = playHandling);
 // Everything after the keyboard reading: the Ankh wearing off, the exit,
 // the player's move, the death check, objects, terrain, the Ring wearing
-// off, the final level's eruption, the extra life and PaceFrame. Ends early
-// when the player leaves the level through the exit.
-void PlayFrameRules(Pacing pacing);
-
-// The end of a frame: timer, low-time warning, zapper cycle, nine pacing
-// steps with the enemy after the fifth and the ninth, the animation phase
-// and the level music kept going.
-void PaceFrame(Pacing pacing);
-// Its parts, in order.
-void CountDownFrame();
-void PacingStep(Pacing pacing);
-void EnemyPhase();
-void FinishFrame();
-// One extra life when the score has reached the next threshold.
-void ExtraLife();
+// off, the final level's eruption, the extra life, then the end of the frame:
+// timer, low-time warning, zapper cycle, nine pacing steps with the enemy
+// after the fifth and the ninth, the animation phase and the level music
+// kept going.
+PlayOutcome PlayFrameRules(Pacing pacing, const FrameHandling& handling = playHandling);
 
 // The tick at which the current pacing step began.
 extern uint32_t frameStart;

@@ -104,11 +104,6 @@ void TerrainRulesFromArrows() {
     }
 }
 
-void TerrainRules() {
-    TerrainRulesUpToAnkh();
-    TerrainRulesFromArrows();
-}
-
 void AnkhExpiry() {
     if (ProtectionOver(lm.ankhStart, config.ankhFrames)) {
         lm.ankhActive = false;

@@ -3,9 +3,9 @@
 // wearing off of the Ankh and the Ring.
 #pragma once
 
-// Every terrain rule in the order a frame tests them.
-void TerrainRules();
-// The two halves of that order: up to the Ankh, then from the arrows on.
+// Every terrain rule in the order a frame tests them, in two halves: up to
+// the Ankh, then from the arrows on (test play lets the Ankh wear off between
+// them).
 void TerrainRulesUpToAnkh();
 void TerrainRulesFromArrows();
 

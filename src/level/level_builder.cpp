@@ -2,6 +2,7 @@
 
 #include "game/presentation.h"
 #include "level/level_model.h"
+#include "level/level_placements.h"
 #include "level/level_table.h"
 #include "media/input.h"
 #include "media/sound.h"
@@ -20,11 +21,8 @@ void ResetLevel() {
             lm.terrain[cy][cx] = border ? Wall : Floor;
         }
     }
-    for (int32_t* placement : {&lm.keyx, &lm.keyy, &lm.doorx, &lm.doory, &lm.keyx2, &lm.keyy2, &lm.door2x,
-                               &lm.door2y, &lm.gatex, &lm.gatey, &lm.buttonx, &lm.buttony, &lm.gemx, &lm.gemy,
-                               &lm.mushx, &lm.mushy, &lm.telex[0], &lm.teley[0], &lm.telex[1], &lm.teley[1],
-                               &lm.monx, &lm.mony, &lm.xmonx, &lm.xmony}) {
-        *placement = NoPlace;
+    for (const MapPlacement& p : MapPlacements(lm)) {
+        *p.x = *p.y = NoPlace;
     }
     lm.outx = lm.outy = 10 * CellSize;
     lm.x = lm.y = 1;

@@ -10,38 +10,20 @@
 #pragma once
 
 #include "level/level_model.h"
+#include "level/level_placements.h"
 
 namespace level_script {
 
 // Plain assignments: placements in pixels (999 for absent), actors in cells.
-inline int32_t& keyx = lm.keyx;
-inline int32_t& keyy = lm.keyy;
-inline int32_t& doorx = lm.doorx;
-inline int32_t& doory = lm.doory;
-inline int32_t& keyx2 = lm.keyx2;
-inline int32_t& keyy2 = lm.keyy2;
-inline int32_t& door2x = lm.door2x;
-inline int32_t& door2y = lm.door2y;
-inline int32_t& gatex = lm.gatex;
-inline int32_t& gatey = lm.gatey;
-inline int32_t& buttonx = lm.buttonx;
-inline int32_t& buttony = lm.buttony;
-inline int32_t& gemx = lm.gemx;
-inline int32_t& gemy = lm.gemy;
-inline int32_t& outx = lm.outx;
-inline int32_t& outy = lm.outy;
-inline int32_t& mushx = lm.mushx;
-inline int32_t& mushy = lm.mushy;
-inline int32_t (&telex)[2] = lm.telex;
-inline int32_t (&teley)[2] = lm.teley;
-inline int32_t& monx = lm.monx;
-inline int32_t& mony = lm.mony;
-inline int32_t& xmonx = lm.xmonx;
-inline int32_t& xmony = lm.xmony;
-inline int32_t& x = lm.x;
-inline int32_t& y = lm.y;
-inline int32_t& ex = lm.ex;
-inline int32_t& ey = lm.ey;
+#define LEVEL_SCRIPT_NAME(px, py)                                                                                      \
+    inline int32_t& px = lm.px;                                                                                        \
+    inline int32_t& py = lm.py;
+#define LEVEL_SCRIPT_PAIR(px, py)                                                                                      \
+    inline int32_t(&px)[2] = lm.px;                                                                                    \
+    inline int32_t(&py)[2] = lm.py;
+LEVEL_PLACEMENTS(LEVEL_SCRIPT_NAME, LEVEL_SCRIPT_NAME, LEVEL_SCRIPT_PAIR)
+#undef LEVEL_SCRIPT_NAME
+#undef LEVEL_SCRIPT_PAIR
 inline int32_t& timeLeft = lm.timeLeft;
 inline int32_t& enemyDelay = lm.enemyDelay;
 inline int32_t& gateClosed = lm.gateClosed;

@@ -63,7 +63,8 @@ bool LoadBitmapResource(const std::string& bitmapName, const std::string& librar
 // leaves the system's icon.
 void ShowProgramIcon();
 
-// A picture loaded once from a bitmap of a resource container.
+// A picture loaded once from a bitmap of a resource container: the field's
+// pictures and screens, and the textures of the textured-quad path.
 class ImageSurface {
 public:
     // library: "" for the program's own resources, else a library name

@@ -1,5 +1,6 @@
 #include "media/input.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -21,6 +22,13 @@ void ReadMouse() {
     mouseState.lY = reading.dy;
     mouseState.lZ = reading.dz;
     std::memcpy(mouseState.rgbButtons, reading.buttons, sizeof mouseState.rgbButtons);
+    mouseState.positioned = reading.positioned;
+    mouseState.x = reading.x;
+    mouseState.y = reading.y;
+}
+
+int32_t MovedPointer(int32_t at, int32_t movement, int32_t place, int32_t speed, int32_t low, int32_t high) {
+    return std::clamp(mouseState.positioned ? place : at + speed * movement, low, high);
 }
 
 bool KeyHeld(uint8_t code) { return (keyState[code] & 0x80) != 0; }

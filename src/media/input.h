@@ -19,7 +19,14 @@ constexpr uint8_t ScanDown = 0xD0;
 struct MouseState {
     int32_t lX = 0, lY = 0, lZ = 0;
     uint8_t rgbButtons[4] = {0, 0, 0, 0};
+    bool positioned = false; // the system pointer's place is known (in a window)
+    int32_t x = 0, y = 0;
 };
+
+// A pointer of the game's moved by the last mouse read and kept within
+// [low, high]: to the system pointer where it is known, else by the
+// movement times `speed`.
+int32_t MovedPointer(int32_t at, int32_t movement, int32_t place, int32_t speed, int32_t low, int32_t high);
 
 extern uint8_t keyState[256];
 extern MouseState mouseState;

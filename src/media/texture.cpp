@@ -2,31 +2,15 @@
 
 #include "media/display.h"
 
-TextureImage logoTexture, deathTexture, blankTexture;
+ImageSurface logoTexture, deathTexture, blankTexture;
 QuadVertex ScreenQuad[4];
 bool no3DDevice = false;
 
 namespace {
 
-const TextureImage* boundTexture = nullptr;
+const ImageSurface* boundTexture = nullptr;
 
 } // namespace
-
-bool TextureImage::Load(const std::string& bitmapName, const std::string& library, int32_t) {
-    if (loaded) {
-        return true;
-    }
-    name = bitmapName;
-    Surface decoded;
-    if (!LoadBitmapResource(bitmapName, library, decoded)) {
-        return false;
-    }
-    surface = std::move(decoded);
-    width = surface.width;
-    height = surface.height;
-    loaded = true;
-    return true;
-}
 
 // Our software device always exists, so no3DDevice stays clear.
 void OpenDevice() {
@@ -46,7 +30,7 @@ void OpenDevice() {
 
 void CloseDevice() { boundTexture = nullptr; }
 
-void SetTexture(const TextureImage& texture) { boundTexture = &texture; }
+void SetTexture(const ImageSurface& texture) { boundTexture = &texture; }
 
 void DrawScreenQuad() {
     if (no3DDevice || !display.drawingEnabled || display.BackBuffer().Empty()) {

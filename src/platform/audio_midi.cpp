@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace plat {
@@ -21,11 +23,19 @@ uint32_t Read32(const uint8_t* p) {
 }
 uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 
-// Reads the events of one track; returns the tick of its last whole event.
+// Reads the events of one track into the score; returns the tick of its
+// last whole event.
 class TrackReader {
 public:
-    TrackReader(std::span<const uint8_t> track, std::vector<TempoChange>& tempos)
-        : track_(track), tempos_(tempos) {}
+    TrackReader(std::span<const uint8_t> track, std::vector<TempoChange>& tempos, MidiScore& score)
+        : track_(track), tempos_(tempos), score_(score) {}
+
+    // The notes left sounding when the track ends.
+    int Hanging() const {
+        int count = 0;
+        for (const auto& [key, open] : sounding_) count += static_cast<int>(open.size());
+        return count;
+    }
 
     uint64_t EndTick() {
         uint64_t tick = 0;
@@ -109,6 +119,11 @@ private:
                 uint32_t micros = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
                 tempos_.push_back({tick, micros});
             }
+            if (type == 0x58 && length >= 2 && !score_.meterSeen && track_[at_ + 1] < 8) {
+                score_.beatsPerBar = track_[at_];
+                score_.beatUnit = static_cast<uint8_t>(1u << track_[at_ + 1]);
+                score_.meterSeen = true;
+            }
             ended_ = type == 0x2F;
             return Skip(length);
         }
@@ -120,11 +135,39 @@ private:
             return false; // no other system message belongs in a file
         }
         const uint8_t kind = status & 0xF0;
-        return Skip(kind == 0xC0 || kind == 0xD0 ? 1 : 2);
+        const size_t size = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+        if (size > track_.size() - at_) {
+            return false;
+        }
+        Message(status, track_[at_], size == 2 ? track_[at_ + 1] : 0, tick);
+        return Skip(size);
+    }
+
+    void Message(uint8_t status, uint8_t first, uint8_t second, uint64_t tick) {
+        const uint8_t kind = status & 0xF0, channel = status & 0x0F;
+        if (kind == 0xC0) {
+            score_.program[channel] = first & 0x7F;
+            return;
+        }
+        if (kind != 0x80 && kind != 0x90) {
+            return;
+        }
+        std::vector<size_t>& open = sounding_[channel * 128 + (first & 0x7F)];
+        if (kind == 0x90 && second > 0) {
+            open.push_back(score_.notes.size());
+            score_.notes.push_back({tick, 0, channel, static_cast<uint8_t>(first & 0x7F), static_cast<uint8_t>(second & 0x7F)});
+        } else if (!open.empty()) {
+            // The oldest note of that pitch ends first.
+            MidiNote& note = score_.notes[open.front()];
+            note.length = tick - note.tick;
+            open.erase(open.begin());
+        }
     }
 
     std::span<const uint8_t> track_;
     std::vector<TempoChange>& tempos_;
+    MidiScore& score_;
+    std::map<int, std::vector<size_t>> sounding_; // channel * 128 + pitch -> its notes still sounding
     size_t at_ = 0;
     bool ended_ = false;
 };
@@ -162,7 +205,8 @@ bool KnownDivision(uint16_t division) {
 
 } // namespace
 
-bool ReadMidiLength(std::span<const uint8_t> file, uint32_t& lengthMs) {
+bool ReadMidiScore(std::span<const uint8_t> file, MidiScore& score) {
+    score = MidiScore{};
     if (file.size() < 14 || std::memcmp(file.data(), "MThd", 4) != 0) {
         return false;
     }
@@ -181,8 +225,9 @@ bool ReadMidiLength(std::span<const uint8_t> file, uint32_t& lengthMs) {
         const uint64_t start = at + 8;
         if (std::memcmp(header, "MTrk", 4) == 0) {
             const uint64_t present = std::min<uint64_t>(size, file.size() - start);
-            TrackReader reader(file.subspan(start, present), tempos);
+            TrackReader reader(file.subspan(start, present), tempos, score);
             endTick = std::max(endTick, reader.EndTick());
+            score.hanging += reader.Hanging();
             anyTrack = true;
         }
         at = start + size;
@@ -191,7 +236,26 @@ bool ReadMidiLength(std::span<const uint8_t> file, uint32_t& lengthMs) {
         return false;
     }
     const double ms = MillisOfTicks(endTick, division, tempos);
-    lengthMs = static_cast<uint32_t>(std::min(ms, static_cast<double>(std::numeric_limits<uint32_t>::max())));
+    score.lengthMs = static_cast<uint32_t>(std::min(ms, static_cast<double>(std::numeric_limits<uint32_t>::max())));
+    score.division = division & 0x8000 ? 0 : division;
+    score.endTick = endTick;
+    const auto first = std::min_element(tempos.begin(), tempos.end(),
+                                        [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
+    if (first != tempos.end() && first->tick == 0) {
+        score.microsPerQuarter = first->microsPerQuarter;
+    }
+    std::stable_sort(score.notes.begin(), score.notes.end(), [](const MidiNote& a, const MidiNote& b) {
+        return std::tie(a.tick, a.channel, a.pitch) < std::tie(b.tick, b.channel, b.pitch);
+    });
+    return true;
+}
+
+bool ReadMidiLength(std::span<const uint8_t> file, uint32_t& lengthMs) {
+    MidiScore score;
+    if (!ReadMidiScore(file, score)) {
+        return false;
+    }
+    lengthMs = score.lengthMs;
     return true;
 }
 

@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <sstream>
-#include <string>
 
 namespace plat {
 namespace {
@@ -28,30 +25,11 @@ uint32_t SynthesisRate(uint32_t deviceRate) {
 // The synthesiser works in blocks of this many frames.
 constexpr int CutFrames = 64;
 
-// Where a General MIDI soundfont is found: the player's own choice first
-// (the variable SDL2_mixer reads), then the synthesiser's default, then the
-// usual places on Debian.
-std::vector<std::string> SoundfontCandidates(fluid_settings_t* settings) {
-    std::vector<std::string> paths;
-    if (const char* chosen = std::getenv("SDL_SOUNDFONTS")) {
-        std::istringstream list(chosen);
-        for (std::string path; std::getline(list, path, ':');) {
-            if (!path.empty()) {
-                paths.push_back(path);
-            }
-        }
-    }
-    char* fallback = nullptr;
-    if (fluid_settings_dupstr(settings, "synth.default-soundfont", &fallback) == FLUID_OK && fallback) {
-        paths.push_back(fallback);
-        fluid_free(fallback);
-    }
-    for (const char* path : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
-                             "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
-        paths.push_back(path);
-    }
-    return paths;
-}
+// The one General MIDI soundfont the music is balanced for (Debian's
+// timgm6mb-soundfont, which the package depends on). Another soundfont
+// voices the same pieces louder in some places and softer in others, so no
+// other is looked for.
+constexpr const char* Soundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 } // namespace
 
@@ -99,14 +77,7 @@ bool MusicSynth::Open(uint32_t deviceRate) {
     fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
     fluid_settings_setint(settings_, "synth.lock-memory", 0);
     synth_ = new_fluid_synth(settings_);
-    bool loaded = false;
-    for (const std::string& path : SoundfontCandidates(settings_)) {
-        if (synth_ && fluid_is_soundfont(path.c_str()) && fluid_synth_sfload(synth_, path.c_str(), 1) != FLUID_FAILED) {
-            loaded = true;
-            break;
-        }
-    }
-    if (!loaded) {
+    if (!synth_ || !fluid_is_soundfont(Soundfont) || fluid_synth_sfload(synth_, Soundfont, 1) == FLUID_FAILED) {
         Close();
         return false;
     }

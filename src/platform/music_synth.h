@@ -1,5 +1,5 @@
-// The MIDI music of the real sound device: libfluidsynth with the system's
-// General MIDI soundfont, driven by us so that we choose what the synthesis
+// The MIDI music of the real sound device: libfluidsynth with Debian's
+// TimGM6mb General MIDI soundfont, driven by us so that we choose what the synthesis
 // costs. One synthesiser plays every piece, one at a time, and writes its
 // blocks at the device's rate. Play and Stop come from the game's thread,
 // Render from the device's; the synthesiser's own lock keeps them apart.
@@ -38,7 +38,7 @@ public:
     ~MusicSynth();
 
     // Makes the synthesiser for a device of `deviceRate` frames per second
-    // and loads the first soundfont that loads; false when none does.
+    // and loads the soundfont; false when it does not load.
     bool Open(uint32_t deviceRate);
     // Keeps a standard MIDI file; its number, or -1 when it cannot be played.
     int Load(std::vector<uint8_t> file);

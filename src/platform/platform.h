@@ -110,6 +110,11 @@ void ReadKeys(uint8_t keys[256]);
 struct MouseReading {
     int32_t dx = 0, dy = 0, dz = 0;
     uint8_t buttons[4] = {0, 0, 0, 0};
+    // In a window the system pointer is free: then this is where it is, in
+    // the frame's pixels (clamped to the frame), and the game's pointer
+    // stands there. Full screen and headless it is not known.
+    bool positioned = false;
+    int32_t x = 0, y = 0;
 };
 // Movement since the previous read, and the buttons (0x80 reported down).
 void ReadMouse(MouseReading& reading);

@@ -90,7 +90,7 @@ public:
         fullScreen_ = startFull;
         CurrentSettings().windowMode = startFull ? WindowMode::FullScreen : WindowMode::Window;
         presenter_ = std::make_unique<SdlPresenter>(window_);
-        SDL_SetRelativeMouseMode(SDL_TRUE);
+        FreePointerInWindow();
         return presenter_->Ready();
     }
 
@@ -99,6 +99,11 @@ public:
         presenter_.reset();
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
+        // The window going away as it is destroyed is no player's doing:
+        // play must not pause on its way out.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+        input_.TakeWindowAway();
     }
 
     void PumpEvents() override {
@@ -166,6 +171,9 @@ public:
         YieldForInput();
         pad_.MouseRead(SDL_GetTicks());
         input_.ReadMouse(reading);
+        reading.positioned = !fullScreen_ && pointerKnown_;
+        reading.x = pointerX_;
+        reading.y = pointerY_;
     }
 
     bool AsyncKeyDown(AsyncKey key) override {
@@ -268,8 +276,33 @@ private:
         }
         fullScreen_ = full;
         windowChanged_ = true;
+        FreePointerInWindow();
         CurrentSettings().windowMode = full ? WindowMode::FullScreen : WindowMode::Window;
         SaveSettings();
+    }
+
+    // Full screen the game has the mouse to itself (relative movement, the
+    // system pointer hidden); a window leaves the pointer free to come and
+    // go, and the game's pointer follows it.
+    void FreePointerInWindow() {
+        SDL_SetRelativeMouseMode(fullScreen_ ? SDL_TRUE : SDL_FALSE);
+        pointerKnown_ = false;
+        int x = 0, y = 0;
+        if (!fullScreen_ && (SDL_GetMouseFocus() == window_)) {
+            SDL_GetMouseState(&x, &y);
+            PointerMovedTo(x, y);
+        }
+    }
+
+    // The system pointer at (x, y) of the window, in the frame's pixels.
+    void PointerMovedTo(int x, int y) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        const SDL_Rect target = FrameTarget(width, height);
+        if (target.w <= 0 || target.h <= 0) return;
+        pointerX_ = std::clamp((x - target.x) * FrameWidth / target.w, 0, FrameWidth - 1);
+        pointerY_ = std::clamp((y - target.y) * FrameHeight / target.h, 0, FrameHeight - 1);
+        pointerKnown_ = true;
     }
 
     // The window's size as the player last left it, or one that suits the desktop.
@@ -343,6 +376,7 @@ private:
         }
         case SDL_MOUSEMOTION:
             input_.Moved(event.motion.xrel, event.motion.yrel, 0);
+            if (!fullScreen_) PointerMovedTo(event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEWHEEL:
             input_.Moved(0, 0, event.wheel.y * 120);
@@ -428,6 +462,8 @@ private:
     std::chrono::steady_clock::time_point lastPresent_;
     int refreshHz_ = 0;
     bool windowChanged_ = true;
+    bool pointerKnown_ = false; // in a window: where the system pointer is, in the frame
+    int32_t pointerX_ = 0, pointerY_ = 0;
     bool overlayShown_ = false;
     uint32_t overlayChange_ = 0;
     std::vector<uint32_t> overlay_;

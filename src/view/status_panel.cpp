@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "assets/images.h"
+#include "assets/status_message_ids.h"
 #include "game/game_values.h"
 #include "game/presentation.h"
 #include "level/level_model.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t FirstMessage = 55;
-constexpr int32_t LastMessage = 74;
-
 struct Glyph {
     int32_t col, row;
 };
@@ -22,34 +20,42 @@ struct Glyph {
 // The words of a message line, drawn at x 460, 480, ... and followed by the
 // right end cap; a message without words has no line.
 struct MessageLine {
+    StatusMessage id;
     Glyph words[4];
     int32_t wordCount;
 };
 
-constexpr MessageLine messageLines[LastMessage - FirstMessage + 1] = {
-    {{{0, 12}, {1, 12}}, 2},                   // 55 GOT GEM
-    {{{0, 12}, {2, 12}}, 2},                   // 56 GOT KEY
-    {{{0, 12}, {2, 12}, {3, 12}, {4, 12}}, 4}, // 57 GOT KEYCARD
-    {{{0, 12}, {0, 13}, {1, 13}}, 3},          // 58 GOT SCROLL
-    {{{0, 12}, {2, 13}, {3, 13}}, 3},          // 59 GOT RING
-    {{{0, 12}, {0, 14}, {1, 14}}, 3},          // 60 GOT ANKH
-    {{{0, 12}, {2, 14}, {3, 14}}, 3},          // 61 GOT BOOTS
-    {{{0, 15}, {1, 15}, {2, 15}, {3, 15}}, 4}, // 62 EXITING LEVEL!
-    {{{0, 16}, {1, 16}, {2, 16}, {3, 16}}, 4}, // 63 LOCK OPENED
-    {{{0, 17}, {1, 17}, {2, 17}, {3, 17}}, 4}, // 64 RING WORE OFF
-    {{{0, 18}, {1, 18}, {2, 18}, {3, 18}}, 4}, // 65 ANKH WORE OFF
-    {{{0, 20}, {1, 20}, {2, 20}, {3, 20}}, 4}, // 66 GATE OPENED
-    {{{0, 19}, {1, 19}, {2, 19}, {3, 19}}, 4}, // 67 GATE CLOSED
-    {{{0, 12}, {0, 22}, {3, 22}, {4, 22}}, 4}, // 68 GOT 750 POINTS
-    {{{0, 12}, {1, 22}, {3, 22}, {4, 22}}, 4}, // 69 GOT 500 POINTS
-    {{{0, 12}, {2, 22}, {3, 22}, {4, 22}}, 4}, // 70 GOT 250 POINTS
-    {{{0, 21}, {1, 21}, {2, 21}}, 3},          // 71 EXTRA LIFE!
-    {{}, 0},                                   // 72 a life lost: picture only
-    {{}, 0},                                   // 73 zapped: picture only
-    {{}, 0},                                   // 74 eruption: picture only
+// By message, at MessageIndex(id).
+constexpr MessageLine messageLines[MessageCount] = {
+    {MsgGotGem, {{0, 12}, {1, 12}}, 2},                         // GOT GEM
+    {MsgGotKey, {{0, 12}, {2, 12}}, 2},                         // GOT KEY
+    {MsgGotKeycard, {{0, 12}, {2, 12}, {3, 12}, {4, 12}}, 4},   // GOT KEYCARD
+    {MsgGotScroll, {{0, 12}, {0, 13}, {1, 13}}, 3},             // GOT SCROLL
+    {MsgGotRing, {{0, 12}, {2, 13}, {3, 13}}, 3},               // GOT RING
+    {MsgGotAnkh, {{0, 12}, {0, 14}, {1, 14}}, 3},               // GOT ANKH
+    {MsgGotBoot, {{0, 12}, {2, 14}, {3, 14}}, 3},               // GOT BOOTS
+    {MsgExitingLevel, {{0, 15}, {1, 15}, {2, 15}, {3, 15}}, 4}, // EXITING LEVEL!
+    {MsgLockOpened, {{0, 16}, {1, 16}, {2, 16}, {3, 16}}, 4},   // LOCK OPENED
+    {MsgRingWoreOff, {{0, 17}, {1, 17}, {2, 17}, {3, 17}}, 4},  // RING WORE OFF
+    {MsgAnkhWoreOff, {{0, 18}, {1, 18}, {2, 18}, {3, 18}}, 4},  // ANKH WORE OFF
+    {MsgGateOpened, {{0, 20}, {1, 20}, {2, 20}, {3, 20}}, 4},   // GATE OPENED
+    {MsgGateClosed, {{0, 19}, {1, 19}, {2, 19}, {3, 19}}, 4},   // GATE CLOSED
+    {MsgGotGold, {{0, 12}, {0, 22}, {3, 22}, {4, 22}}, 4},      // GOT 750 POINTS
+    {MsgGotSilver, {{0, 12}, {1, 22}, {3, 22}, {4, 22}}, 4},    // GOT 500 POINTS
+    {MsgGotCopper, {{0, 12}, {2, 22}, {3, 22}, {4, 22}}, 4},    // GOT 250 POINTS
+    {MsgExtraLife, {{0, 21}, {1, 21}, {2, 21}}, 3},             // EXTRA LIFE!
+    {MsgDeath, {}, 0},                                          // a life lost: picture only
+    {MsgDeathZap, {}, 0},                                       // zapped: picture only
+    {MsgVolcano, {}, 0},                                        // eruption: picture only
 };
 
-bool IsMessage(int32_t id) { return id >= FirstMessage && id <= LastMessage; }
+constexpr bool LinesInIdOrder() {
+    for (int32_t i = 0; i < MessageCount; ++i) {
+        if (messageLines[i].id != FirstMessage + i) return false;
+    }
+    return true;
+}
+static_assert(LinesInIdOrder(), "each message's line stands at its index");
 
 // The longest number a counter can show, "-2147483648", with its two caps.
 constexpr int32_t CounterCells = 13;
@@ -144,7 +150,7 @@ void DrawMessageLines() {
         if (!IsMessage(id)) {
             continue;
         }
-        const MessageLine& line = messageLines[id - FirstMessage];
+        const MessageLine& line = messageLines[MessageIndex(id)];
         if (line.wordCount == 0) {
             continue;
         }
@@ -164,6 +170,6 @@ void DrawMessagePicture() {
     }
     const int32_t id = lm.messageQueue[lm.messageCount - 1];
     if (IsMessage(id)) {
-        DrawImage(610, 485, messagePictures[id - FirstMessage], Rect{0, 0, 179, 104}, false);
+        DrawImage(610, 485, messagePictures[MessageIndex(id)], Rect{0, 0, 179, 104}, false);
     }
 }

@@ -1,14 +1,11 @@
-// Tile sheets, animation strips, "Run", "Letters" and "Warpin" are grids of
-// 20 x 20 pictures on a 21-pixel pitch with a one-pixel gutter.
+// The source rectangle of one cell of a grid picture (see media/tile_grid.h).
 #pragma once
 
 #include <cstdint>
 
 #include "media/saturate.h"
 #include "media/surface.h"
-
-constexpr int32_t TileSize = 20;
-constexpr int32_t TilePitch = 21;
+#include "media/tile_grid.h"
 
 // Computed wide: a pair too far out for 32-bit pixels gets edges at the
 // limits, a rectangle no picture contains, so it draws nothing.

@@ -100,9 +100,8 @@ void ExitLevelSequence() {
         PlayResourceSound("exitLevel", SoundMode::Blocking);
         return;
     }
-    // Column 17 of the player's row is the picture of stepping into the exit.
     fadeLevel = 1.0f;
-    lm.playerFacing = 17;
+    lm.playerFacing = StepIntoExitColumn;
     DrawPlayFieldStill();
     CaptureField();
     BeginFrame();

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+// The column of the player's row in the tile sheet that pictures the player
+// stepping into the exit; the warp-out draws the player with it.
+constexpr int32_t StepIntoExitColumn = 17;
+
 // Brightness of the captured field, 0.0 to 1.0.
 extern float fadeLevel;
 

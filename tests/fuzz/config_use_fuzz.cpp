@@ -61,15 +61,16 @@ void PlaceSoundsFromEveryEdge() {
 
 // One frame with `steer` deciding what lies under the player (its low five
 // bits, a terrain code) and where the player walks (its top three bits:
-// four arrows, or standing still).
-void SteeredFrame(uint8_t steer) {
+// four arrows, or standing still). Whether play goes on after it.
+bool SteeredFrame(uint8_t steer) {
     SetTerrain(lm.x, lm.y, steer & 31);
     std::memset(keyState, 0, sizeof keyState);
     if ((steer >> 5) < 4) {
         keyState[ArrowKeys[steer >> 5]] = 0x80;
     }
-    PlayFrameRules(Pacing::None);
+    const PlayOutcome outcome = PlayFrameRules(Pacing::None);
     std::memset(keyState, 0, sizeof keyState);
+    return outcome == PlayOutcome::Playing || outcome == PlayOutcome::LifeLost;
 }
 
 // The target works in folders of its own, while the corpus folders on the
@@ -132,7 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetSoundFrequencies(static_cast<uint32_t>(config.soundFrequency));
 
     game = GameValues{};
-    game.gamestate = 8;
     game.level = static_cast<uint8_t>(1 + static_cast<uint32_t>(config.reserved1) % (LastLevel - 1));
     game.score = config.reserved2;
     game.lives = 100; // more than the frames played: the game never ends here
@@ -144,9 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const int32_t steering[] = {config.reserved3, config.reserved4, config.reserved5, config.reserved6,
                                 config.reserved7};
+    bool playing = true;
     for (int32_t word : steering) {
-        for (int shift = 0; shift < 32 && game.gamestate == 8; shift += 8) {
-            SteeredFrame(static_cast<uint8_t>(static_cast<uint32_t>(word) >> shift));
+        for (int shift = 0; shift < 32 && playing; shift += 8) {
+            playing = SteeredFrame(static_cast<uint8_t>(static_cast<uint32_t>(word) >> shift));
         }
     }
     // Drawing costs the most here, so the field is drawn once, with both
@@ -154,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lm.ankhActive = lm.ringActive = true;
     DrawField();
 
-    if (game.gamestate == 8) {
+    if (playing) {
         lm.timeLeft = config.reserved8;
         ExitLevel();
     }

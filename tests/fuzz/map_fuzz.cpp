@@ -16,7 +16,7 @@
 #include "editor/editor_map.h"
 #include "editor/editor_state.h"
 #include "editor/map_file.h"
-#include "editor/map_placements.h"
+#include "level/level_placements.h"
 #include "editor/test_play.h"
 #include "game/game_values.h"
 #include "game/presentation.h"

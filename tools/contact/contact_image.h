@@ -21,3 +21,6 @@ bool SavePng(const Surface& sheet, const std::filesystem::path& file);
 
 constexpr uint32_t LabelColour = 0xE0E0E0;
 constexpr uint32_t DimLabelColour = 0x8890A0;
+
+// The seven bands' tile sheets of TileSet/, band 0 first.
+constexpr const char* TileSheetNames[] = {"Images", "Images2", "Images3", "Images4", "Images5", "Images6", "Images7"};

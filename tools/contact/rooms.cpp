@@ -1,95 +1,85 @@
-// Tiles in play: for each tile sheet, a small made-up room laid out from its
-// tiles the way the play field draws them (ground first, things over it),
-// three times enlarged, so a band's look can be judged as a whole.
+// Tiles in play: for each tile sheet, a small made-up room built with the
+// level statements and drawn by the play field's own still renderer (the
+// tile of every cell and object, the drawing order, the band's tile
+// drawer), three times enlarged, so a band's look can be judged as a whole.
 #include <cstdio>
 #include <iterator>
 #include <string>
 
+#include "assets/config.h"
+#include "assets/images.h"
 #include "assets/tile_layout.h"
 #include "contact_image.h"
 #include "contact_kinds.h"
+#include "game/game_values.h"
+#include "game/presentation.h"
+#include "level/level_builder.h"
+#include "level/level_ops.h"
+#include "media/display.h"
+#include "view/field_renderer.h"
 
 namespace {
 
 constexpr int32_t Factor = 3;
-constexpr int32_t Cell = 20, Pitch = 21;
+constexpr int32_t RoomColumns = 16, RoomRows = 10;
 
-const char* const SheetNames[] = {"Images", "Images2", "Images3", "Images4", "Images5", "Images6", "Images7"};
+static_assert(std::size(TileSheetNames) == std::size(bandTileSources));
 
-// One character per cell.
-const char* const Room[] = {
-    "################",
-    "#P..c.w#..k..^.#",
-    "#.##.~~#.##D.v.#",
-    "#.#g.~~..#S..>.#",
-    "#..E.B.=.#.r.<X#",
-    "#.##.*.>>>.....#",
-    "#.s..Z.z.a..G..#",
-    "#.o.T.?.V.m.e.u#",
-    "#.K.d.b..M..x.W#",
-    "################",
-};
-
-struct Thing {
-    char symbol;
-    TilePair tile;
-    bool overFloor; // drawn keyed over the floor, as the object pass does
-};
-
-const Thing things[] = {
-    {'#', tile_layout::wallTile, false},         {'.', tile_layout::floorTile, false},
-    {'~', tile_layout::lavaTile, false},         {'B', tile_layout::barrierTile, false},
-    {'=', tile_layout::barrier2Tile, false},     {'c', tile_layout::crumblingFloorTile, false},
-    {'w', tile_layout::wallTrapTile, false},     {'g', tile_layout::goldCoinTile, false},
-    {'s', tile_layout::silverCoinTile, false},   {'o', tile_layout::copperCoinTile, false},
-    {'S', tile_layout::scrollTile, false},       {'V', tile_layout::vaultTile, false},
-    {'b', tile_layout::bootTile, false},         {'a', tile_layout::ankhTile, false},
-    {'Z', tile_layout::zapperOffTile, false},    {'z', tile_layout::zapperOnTile, false},
-    {'^', tile_layout::arrowUpTile, false},      {'v', tile_layout::arrowDownTile, false},
-    {'>', tile_layout::arrowRightTile, false},   {'<', tile_layout::arrowLeftTile, false},
-    {'r', tile_layout::ringTile, false},         {'*', tile_layout::ornamentTile, false},
-    {'k', tile_layout::keyTile, true},           {'K', tile_layout::key2Tile, true},
-    {'D', tile_layout::doorTile, true},          {'d', tile_layout::door2Tile, true},
-    {'G', tile_layout::gateTile, true},          {'T', tile_layout::teleTile, true},
-    {'m', tile_layout::mushTile, true},          {'e', tile_layout::gemTile, true},
-    {'u', tile_layout::buttonTile, true},        {'M', tile_layout::monTile, true},
-    {'x', tile_layout::xmonTile, true},          {'X', {0, 5}, true},
-    {'P', {0, 0}, true},                         {'E', {0, 1}, true},
-    {'?', {0, 13}, true},                        {'W', {2, 1}, true},
-};
-
-void PutTile(Surface& field, const Surface& sheet, TilePair tile, int32_t col, int32_t row, bool keyed) {
-    Rect source{Pitch * tile.col + 1, Pitch * tile.row + 1, Pitch * tile.col + 1 + Cell, Pitch * tile.row + 1 + Cell};
-    Blit(field, col * Cell, row * Cell, sheet, source, keyed);
+// Every terrain, item and object once, with the player and the enemy,
+// inside a 16 x 10 wall.
+void BuildRoom() {
+    using namespace level_script;
+    ResetLevel();
+    SetTerrainRow(0, RoomColumns - 1, RoomRows - 1, Wall);
+    SetTerrainColumn(0, RoomRows - 1, RoomColumns - 1, Wall);
+    SetStart(1, 1);
+    SetCrumblingFloor(4, 1), SetWallTrap(6, 1), PutWall(7, 1), PlaceKey(10, 1), SetArrowUp(13, 1);
+    SetTerrainRow(2, 3, 2, Wall), SetTerrainRow(9, 10, 2, Wall), PutWall(7, 2), PlaceDoor(11, 2);
+    SetArrowDown(13, 2);
+    FillTerrain(5, 2, 6, 3, Lava);
+    PutWall(2, 3), SetTerrain(3, 3, GoldCoin), PutWall(9, 3), SetScroll(10, 3), SetArrowRight(13, 3);
+    SetEnemyStart(3, 4), SetBarrier(5, 4), SetBarrier2(7, 4), PutWall(9, 4), SetRing(11, 4), SetArrowLeft(13, 4);
+    PlaceOut(14, 4);
+    SetTerrainRow(2, 3, 5, Wall), SetTerrain(5, 5, Ornament), SetTerrainRow(7, 9, 5, ArrowRight);
+    SetTerrain(2, 6, SilverCoin), SetZapper(5, 6, 0), SetZapper(7, 6, 1), SetAnkh(9, 6), PlaceGate(12, 6, 1);
+    SetTerrain(2, 7, CopperCoin), PlaceTele(0, 4, 7), SetTerrain(6, 7, Disc), SetVault(8, 7), PlaceMush(10, 7);
+    PlaceGem(12, 7), PlaceButton(14, 7);
+    PlaceKey2(2, 8), PlaceDoor2(4, 8), SetBoot(6, 8), PlaceMon(9, 8), PlaceXmon(12, 8), PlaceTele(1, 14, 8);
+    lm.exitOpen = true;
 }
 
-bool WriteSample(const std::filesystem::path& gameFolder, const std::filesystem::path& outFolder, const char* name) {
-    Surface sheet;
-    if (!LoadPicture(gameFolder / "TileSet" / (std::string(name) + ".bmp"), sheet)) {
+bool WriteSample(int32_t band, const std::filesystem::path& gameFolder, const std::filesystem::path& outFolder) {
+    const char* name = TileSheetNames[band];
+    ImageSurface& sheet = tileSheets[band];
+    if (!LoadPicture(gameFolder / "TileSet" / (std::string(name) + ".bmp"), sheet.surface)) {
         std::fprintf(stderr, "quarn-contact: cannot read TileSet/%s.bmp\n", name);
         return false;
     }
-    const int32_t columns = static_cast<int32_t>(std::char_traits<char>::length(Room[0]));
-    const int32_t rows = static_cast<int32_t>(std::size(Room));
-    Surface field;
-    field.Allocate(columns * Cell, rows * Cell);
-    for (int32_t row = 0; row < rows; ++row)
-        for (int32_t col = 0; col < columns; ++col)
-            for (const Thing& thing : things) {
-                if (thing.symbol != Room[row][col]) continue;
-                if (thing.overFloor) PutTile(field, sheet, tile_layout::floorTile, col, row, false);
-                PutTile(field, sheet, thing.tile, col, row, thing.overFloor);
-            }
-    Surface out = BlankSheet(field.width * Factor, field.height * Factor + 24);
+    sheet.width = sheet.surface.width;
+    sheet.height = sheet.surface.height;
+    sheet.loaded = true;
+    BuildRoom();
+    tilesource = bandTileSources[band];
+    ClearBackBuffer();
+    ComposeField(FieldStyle::Still, 0, 0);
+    const Rect room{0, 0, RoomColumns * CellSize, RoomRows * CellSize};
+    Surface out = BlankSheet(room.right * Factor, room.bottom * Factor + 24);
     PutLabel(out, name, 4, 2, LabelColour);
-    PutEnlarged(out, field, Rect{0, 0, field.width, field.height}, 0, 24, Factor);
+    PutEnlarged(out, display.BackBuffer(), room, 0, 24, Factor);
     return SavePng(out, outFolder / (std::string(name) + "-room.png"));
 }
 
 } // namespace
 
 bool WriteRoomContacts(const std::filesystem::path& gameFolder, const std::filesystem::path& outFolder) {
+    display.CreateSurfaces();
+    display.drawingEnabled = true;
+    config = Config{};
+    tile_layout::ApplyTilePairs(config);
+    game = GameValues{};
     bool ok = true;
-    for (const char* name : SheetNames) ok = WriteSample(gameFolder, outFolder, name) && ok;
+    for (int32_t band = 0; band < static_cast<int32_t>(std::size(TileSheetNames)); ++band) {
+        ok = WriteSample(band, gameFolder, outFolder) && ok;
+    }
     return ok;
 }

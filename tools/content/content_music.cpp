@@ -1,177 +1,182 @@
 #include "content_music.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <map>
-#include <tuple>
 
 namespace {
 
 constexpr uint8_t DrumChannel = 9;
+constexpr int32_t StretchBars = 8;
 
-struct Reader {
-    std::span<const uint8_t> b;
-    size_t at = 0;
-    bool Has(size_t n) const { return at + n <= b.size(); }
-    uint32_t Big(int bytes) {
-        uint32_t v = 0;
-        for (int k = 0; k < bytes; ++k) v = v << 8 | b[at++];
-        return v;
-    }
-    uint32_t VarLength(size_t end) {
-        uint32_t v = 0;
-        for (int i = 0; i < 4 && at < end; ++i) {
-            const uint8_t c = b[at++];
-            v = (v << 7) | (c & 0x7F);
-            if (!(c & 0x80)) return v;
-        }
-        return v;
-    }
+uint64_t TicksPerBar(const plat::MidiScore& song) {
+    return song.beatUnit ? uint64_t{song.division} * 4 * song.beatsPerBar / song.beatUnit : 0;
+}
+
+// Places in the bar are counted in 48ths of a quarter, so that a note
+// struck a tick late (as some writers place them) still falls on its beat.
+uint64_t Place(uint64_t tick, uint64_t barTicks, uint64_t division) {
+    const uint64_t grain = std::max<uint64_t>(division / 48, 1);
+    return (tick % barTicks + grain / 2) / grain;
+}
+
+// The share of all bars in which `channel` plays its commonest rhythm.
+double CommonestRhythmShare(const plat::MidiScore& song, uint8_t channel, int32_t bars, uint64_t barTicks) {
+    std::map<uint64_t, std::set<uint64_t>> rhythmOfBar;
+    for (const plat::MidiNote& n : song.notes)
+        if (n.channel == channel) rhythmOfBar[n.tick / barTicks].insert(Place(n.tick, barTicks, song.division));
+    std::map<std::set<uint64_t>, int32_t> counts;
+    int32_t most = 0;
+    for (const auto& [bar, rhythm] : rhythmOfBar) most = std::max(most, ++counts[rhythm]);
+    return bars ? static_cast<double>(most) / bars : 0;
+}
+
+struct Copy {
+    double share = 0;
+    double together = 0; // how much of `follower` sounds with `leader`'s same pitch classes at once
+    uint64_t delay = 0;
 };
+
+// How much of `follower` is `leader` a fixed delay (up to two bars) later,
+// pitch class for pitch class. Parts that keep to one chord's notes in a
+// steady rhythm match at many delays, and at once as well: a copy is a
+// part that matches later far better than at once.
+Copy CopyOf(const plat::MidiScore& song, uint8_t leader, uint8_t follower, uint64_t barTicks) {
+    const uint64_t grain = std::max<uint64_t>(song.division / 48, 1);
+    std::map<uint64_t, std::set<int>> leaderAt; // place in grains -> pitch classes struck there
+    std::vector<std::pair<uint64_t, int>> followed;
+    for (const plat::MidiNote& n : song.notes) {
+        const uint64_t at = (n.tick + grain / 2) / grain;
+        if (n.channel == leader) leaderAt[at].insert(n.pitch % 12);
+        if (n.channel == follower) followed.push_back({at, n.pitch % 12});
+    }
+    if (followed.size() < 16 || leaderAt.empty()) return {};
+    const uint64_t window = barTicks * 2 / grain;
+    std::map<uint64_t, int32_t> delays;
+    for (const auto& [at, pitchClass] : followed)
+        for (auto it = leaderAt.lower_bound(at > window ? at - window : 0); it != leaderAt.end() && it->first < at; ++it)
+            if (it->second.count(pitchClass)) ++delays[at - it->first];
+    const auto best = std::max_element(delays.begin(), delays.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (best == delays.end()) return {};
+    int32_t together = 0;
+    for (const auto& [at, pitchClass] : followed) {
+        const auto it = leaderAt.find(at);
+        together += it != leaderAt.end() && it->second.count(pitchClass) ? 1 : 0;
+    }
+    const double count = static_cast<double>(followed.size());
+    return {best->second / count, together / count, best->first * grain};
+}
 
 } // namespace
 
-MidiSong ReadMidiSong(std::span<const uint8_t> file) {
-    MidiSong song;
-    Reader r{file};
-    if (!r.Has(14) || std::memcmp(file.data(), "MThd", 4) != 0) return song;
-    r.at = 4;
-    const uint32_t headerLength = r.Big(4);
-    song.format = static_cast<uint16_t>(r.Big(2));
-    const uint32_t tracks = r.Big(2);
-    song.division = r.Big(2);
-    if (song.division == 0 || song.division & 0x8000) return song;
-    song.ticksPerBar = song.division * 4;
-    bool metreSeen = false;
-    std::map<uint32_t, uint32_t> tempo = {{0, 500000}};
-    r.at = 8 + headerLength;
-    for (uint32_t t = 0; t < tracks; ++t) {
-        if (!r.Has(8) || std::memcmp(file.data() + r.at, "MTrk", 4) != 0) return song;
-        r.at += 4;
-        const size_t end = r.at + 4 + r.Big(4);
-        if (end > file.size()) return song;
-        uint32_t tick = 0;
-        uint8_t status = 0;
-        std::map<int, std::vector<size_t>> sounding; // channel * 128 + pitch -> open notes
-        bool ended = false;
-        while (r.at < end && !ended) {
-            tick += r.VarLength(end);
-            if (r.at >= end) return song;
-            const uint8_t lead = file[r.at];
-            if (lead == 0xFF) {
-                if (!r.Has(2)) return song;
-                const uint8_t type = file[r.at + 1];
-                r.at += 2;
-                const uint32_t length = r.VarLength(end);
-                if (r.at + length > end) return song;
-                if (type == 0x51 && length == 3) tempo[tick] = file[r.at] << 16 | file[r.at + 1] << 8 | file[r.at + 2];
-                if (type == 0x58 && length >= 2 && !metreSeen && file[r.at + 1] < 8) {
-                    song.ticksPerBar = song.division * 4 * file[r.at] >> file[r.at + 1];
-                    metreSeen = true;
-                }
-                r.at += length;
-                ended = type == 0x2F;
-                continue;
-            }
-            if (lead == 0xF0 || lead == 0xF7) {
-                ++r.at;
-                r.at += r.VarLength(end);
-                continue;
-            }
-            if (lead & 0x80) status = file[r.at++];
-            if (status < 0x80) return song;
-            const uint8_t kind = status & 0xF0, channel = status & 0x0F;
-            const size_t dataBytes = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
-            if (r.at + dataBytes > end) return song;
-            const uint8_t d1 = file[r.at], d2 = dataBytes == 2 ? file[r.at + 1] : 0;
-            r.at += dataBytes;
-            const int key = channel * 128 + d1;
-            if (kind == 0xC0) song.program[channel] = d1;
-            if (kind == 0x90 && d2 > 0) {
-                sounding[key].push_back(song.notes.size());
-                song.notes.push_back({tick, 0, channel, d1, d2});
-            } else if ((kind == 0x80 || kind == 0x90) && !sounding[key].empty()) {
-                MidiNote& n = song.notes[sounding[key].front()];
-                n.length = tick - n.tick;
-                sounding[key].erase(sounding[key].begin());
-            }
-        }
-        if (!ended) return song;
-        for (const auto& [key, open] : sounding) song.hanging += static_cast<int32_t>(open.size());
-        song.endTick = std::max(song.endTick, tick);
-        r.at = end;
-    }
-    double us = 0;
-    for (auto it = tempo.begin(); it != tempo.end() && it->first < song.endTick; ++it) {
-        const auto next = std::next(it);
-        const uint32_t until = next == tempo.end() ? song.endTick : std::min(next->first, song.endTick);
-        us += static_cast<double>(until - it->first) * it->second / song.division;
-    }
-    song.seconds = us / 1e6;
-    song.firstBpm = 60e6 / tempo.begin()->second;
-    std::sort(song.notes.begin(), song.notes.end(), [](const MidiNote& a, const MidiNote& b) {
-        return std::tie(a.tick, a.channel, a.pitch) < std::tie(b.tick, b.channel, b.pitch);
-    });
-    song.valid = true;
-    return song;
-}
-
-PieceFigures MeasurePiece(const MidiSong& song) {
+PieceFigures MeasurePiece(const plat::MidiScore& song) {
     PieceFigures f;
-    if (!song.valid || song.ticksPerBar == 0) return f;
-    f.bars = static_cast<int32_t>((song.endTick + song.ticksPerBar - 1) / song.ticksPerBar);
-    f.bpm = song.firstBpm;
-    f.seconds = song.seconds;
-    std::vector<std::vector<uint32_t>> bars(f.bars);
-    std::map<int, std::vector<std::set<int>>> pitchesByBar; // channel -> pitches of each bar
+    const uint64_t barTicks = TicksPerBar(song);
+    if (barTicks == 0 || song.notes.empty()) return f;
+    f.seconds = song.lengthMs / 1000.0;
+    f.beatsPerBar = song.beatsPerBar;
+    f.beatUnit = song.beatUnit;
+    f.bpm = 60e6 / song.microsPerQuarter;
+    uint64_t soundEnd = 0;
+    for (const plat::MidiNote& n : song.notes) soundEnd = std::max(soundEnd, n.tick + n.length);
+    f.bars = static_cast<int32_t>((soundEnd + barTicks - 1) / barTicks);
+    f.soundEndsOnBarLine = soundEnd % barTicks <= song.division / 48;
+    f.tailMs = song.endTick > soundEnd ? (song.endTick - soundEnd) * song.microsPerQuarter / 1000.0 / song.division : 0;
+
+    std::vector<std::vector<uint64_t>> bars(f.bars);
+    std::map<int, std::vector<std::set<int>>> pitchesByBar; // melodic channel -> pitches of each bar
     std::set<int> channels;
     std::map<int, std::pair<int, int>> spans; // melodic channel -> softest, loudest
+    std::vector<std::pair<double, int32_t>> stretches((f.bars + StretchBars - 1) / StretchBars); // velocity sum, notes
+    double leadPitch = 0;
+    int32_t leadNotes = 0;
     f.softest = 127;
-    for (const MidiNote& n : song.notes) {
-        const uint32_t bar = n.tick / song.ticksPerBar;
+    f.leadLowest = 127;
+    for (const plat::MidiNote& n : song.notes) {
+        const uint64_t bar = n.tick / barTicks;
         if (bar >= bars.size()) continue;
-        bars[bar].insert(bars[bar].end(), {n.channel, n.tick % song.ticksPerBar, n.pitch});
+        bars[bar].insert(bars[bar].end(), {n.channel, Place(n.tick, barTicks, song.division), n.pitch});
         channels.insert(n.channel);
         f.softest = std::min<int32_t>(f.softest, n.velocity);
         f.loudest = std::max<int32_t>(f.loudest, n.velocity);
         f.meanVelocity += n.velocity;
-        if (n.channel != DrumChannel) {
-            auto& perBar = pitchesByBar[n.channel];
-            perBar.resize(f.bars);
-            perBar[bar].insert(n.pitch);
-            f.programs.insert(song.program[n.channel]);
-            auto& span = spans.try_emplace(n.channel, n.velocity, n.velocity).first->second;
-            span.first = std::min<int>(span.first, n.velocity);
-            span.second = std::max<int>(span.second, n.velocity);
+        if (n.channel == DrumChannel) continue;
+        auto& perBar = pitchesByBar[n.channel];
+        perBar.resize(f.bars);
+        perBar[bar].insert(n.pitch);
+        f.programs.insert(song.program[n.channel]);
+        auto& span = spans.try_emplace(n.channel, n.velocity, n.velocity).first->second;
+        span.first = std::min<int>(span.first, n.velocity);
+        span.second = std::max<int>(span.second, n.velocity);
+        stretches[bar / StretchBars].first += n.velocity;
+        ++stretches[bar / StretchBars].second;
+        if (n.channel == LeadChannel) {
+            f.leadLowest = std::min<int32_t>(f.leadLowest, n.pitch);
+            f.leadHighest = std::max<int32_t>(f.leadHighest, n.pitch);
+            leadPitch += n.pitch;
+            ++leadNotes;
         }
     }
     f.parts = static_cast<int32_t>(channels.size());
-    if (!song.notes.empty()) f.meanVelocity /= song.notes.size();
-    f.narrowestPart = 127;
+    f.meanVelocity /= static_cast<double>(song.notes.size());
+    f.leadMeanPitch = leadNotes ? leadPitch / leadNotes : 0;
+    f.narrowestPart = spans.empty() ? 0 : 127;
     for (const auto& [channel, span] : spans) f.narrowestPart = std::min(f.narrowestPart, span.second - span.first);
-    f.distinctBars = static_cast<int32_t>(std::set<std::vector<uint32_t>>(bars.begin(), bars.end()).size());
+    f.distinctBars = static_cast<int32_t>(std::set<std::vector<uint64_t>>(bars.begin(), bars.end()).size());
     for (const auto& [channel, perBar] : pitchesByBar) {
         int32_t run = 0;
         for (size_t bar = 0; bar < perBar.size(); ++bar) {
-            bool same = perBar[bar].size() == 1 && bar > 0 && perBar[bar - 1] == perBar[bar];
+            const bool same = perBar[bar].size() == 1 && bar > 0 && perBar[bar - 1] == perBar[bar];
             run = perBar[bar].size() == 1 ? (same ? run + 1 : 1) : 0;
             f.longestOneNoteRun = std::max(f.longestOneNoteRun, run);
+        }
+    }
+    double loudestStretch = 0, softestStretch = 127;
+    for (const auto& [sum, notes] : stretches) {
+        if (notes == 0) continue;
+        loudestStretch = std::max(loudestStretch, sum / notes);
+        softestStretch = std::min(softestStretch, sum / notes);
+    }
+    f.dynamicSwing = std::max(0.0, loudestStretch - softestStretch);
+
+    double mostCopied = 0;
+    for (const auto& [channel, perBar] : pitchesByBar) {
+        if (channel != LeadChannel) {
+            const double share = CommonestRhythmShare(song, static_cast<uint8_t>(channel), f.bars, barTicks);
+            if (share > f.commonestRhythmShare) {
+                f.commonestRhythmShare = share;
+                f.commonestRhythmChannel = channel;
+            }
+        }
+        for (const auto& [leader, unused] : pitchesByBar) {
+            if (leader == channel) continue;
+            const Copy copy = CopyOf(song, static_cast<uint8_t>(leader), static_cast<uint8_t>(channel), barTicks);
+            if (copy.share >= 0.5 && copy.share >= copy.together + 0.25 && copy.share > mostCopied) {
+                mostCopied = copy.share;
+                f.copyChannel = channel;
+                f.copiedChannel = leader;
+                f.copyDelayQuarters = static_cast<double>(copy.delay) / song.division;
+            }
         }
     }
     return f;
 }
 
-std::vector<uint32_t> OpeningPlan(const MidiSong& song, int32_t bars) {
+std::vector<uint32_t> OpeningPlan(const plat::MidiScore& song, int32_t bars) {
     std::vector<uint32_t> plan(bars, 0);
-    for (const MidiNote& n : song.notes)
-        if (song.ticksPerBar && n.tick / song.ticksPerBar < static_cast<uint32_t>(bars)) plan[n.tick / song.ticksPerBar] |= 1u << n.channel;
+    const uint64_t barTicks = TicksPerBar(song);
+    for (const plat::MidiNote& n : song.notes)
+        if (barTicks && n.tick / barTicks < static_cast<uint64_t>(bars)) plan[n.tick / barTicks] |= 1u << n.channel;
     return plan;
 }
 
-std::set<std::pair<uint32_t, uint32_t>> OpeningDrums(const MidiSong& song, double seconds) {
+std::set<std::pair<uint32_t, uint32_t>> OpeningDrums(const plat::MidiScore& song, double seconds) {
     std::set<std::pair<uint32_t, uint32_t>> drums;
-    const double ticks = seconds * song.firstBpm / 60 * song.division;
-    for (const MidiNote& n : song.notes)
-        if (n.channel == DrumChannel && n.tick < ticks && song.ticksPerBar) drums.insert({n.pitch, n.tick % song.ticksPerBar});
+    const uint64_t barTicks = TicksPerBar(song);
+    const double ticks = seconds * 1e6 / song.microsPerQuarter * song.division;
+    for (const plat::MidiNote& n : song.notes)
+        if (n.channel == DrumChannel && n.tick < ticks && barTicks)
+            drums.insert({n.pitch, static_cast<uint32_t>(Place(n.tick, barTicks, song.division))});
     return drums;
 }

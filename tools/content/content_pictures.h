@@ -7,10 +7,18 @@
 
 #include "media/surface.h"
 
+enum class CellKind {
+    Hazard,      // what harms or hinders the player
+    Collectable, // a thing the player picks up
+    Fixture,     // a pad, button or portal the player steps on
+    Door,        // doors, the vault and the gate: what bars the way
+};
+
 struct CellFigure {
     std::string name;
-    bool hazard = false; // a hazard rather than a thing to take or use
+    CellKind kind = CellKind::Collectable;
     double fromFloor = 0; // mean difference of its pixels, laid on the floor
+    double coverage = 0;  // share of the cell its own drawing covers, 0..1
 };
 
 struct BandFigures {
@@ -22,12 +30,46 @@ struct BandFigures {
     // Mean brightness step across an edge where wall meets floor: the
     // outermost ring of the wall's pixels against the floor's.
     double wallFloorEdge = 0;
+    // How much one direction rules the lava's texture, laid four by four:
+    // the coherence of its structure tensor, 0 (no direction) to 1 (stripes).
+    double lavaCoherence = 0;
+    // Between the hues of the wall's and the lava's mean colours, degrees.
+    double wallLavaHue = 0;
+    // The most a fixture's outline overlaps a collectable's (intersection
+    // over union of the pixels each covers), and which two they are.
+    double worstOverlap = 0;
+    std::string overlapFixture, overlapCollectable;
+    // Mean-luminance contrast of each figure against the floor, the weakest
+    // of its four facings: 1 is none, 21 black on white.
+    double playerContrast = 0;
+    double enemyContrast = 0;
+    // How much the enemy's outline overlaps the player's, facing the same
+    // way (intersection over union of their shown pixels), the most of four.
+    double actorOverlap = 0;
     std::vector<CellFigure> cells;
 };
 
 // The figures of one tile sheet as the game folder holds it; all zero (and
 // no cells) when the sheet is smaller than the tile layout.
 BandFigures MeasureBand(const Surface& sheet);
+// The lava the field shows while it plays: the seven frames of its strip,
+// the same in every band.
+struct LavaStripFigures {
+    double worstCoherence = 0; // of its frames, each laid four by four
+    double leastFromFloor = 0; // the weakest frame on the weakest band's floor
+};
+LavaStripFigures MeasureLavaStrip(const Surface& strip, const std::vector<Surface>& sheets);
 // How differently two sheets colour the enemy facing the viewer: the mean
 // difference of its pixels (the figure has the same shape in every band).
 double EnemyDifference(const Surface& a, const Surface& b);
+
+// A spinning emblem ("Logo", "Death"): a disc on transparent black, seen
+// point-sampled at more than three times its size.
+struct EmblemFigures {
+    int32_t shownOutside = 0; // pixels outside the inscribed circle that are not transparent
+    // Pixels that stand out from both neighbours on one axis, by more than
+    // 48 of brightness the same way: one-pixel lines, which break up when
+    // the texture is enlarged.
+    int32_t thinPixels = 0;
+};
+EmblemFigures MeasureEmblem(const Surface& texture);

@@ -1,6 +1,7 @@
 // quarn-content GAME_FOLDER: prints the content figures of a built game
 // folder: per band, how far wall, hazards and things stand from the floor;
-// per sound, its offset, peak, loudness and brightness; per piece of music,
+// per sound, its offset, peak, loudness, brightness and how its tail ends;
+// per cry, its formants against its vowels; per piece of music,
 // its material, parts and tempo.
 #include <algorithm>
 #include <cstdio>
@@ -41,30 +42,87 @@ std::vector<uint8_t> ReadFile(const fs::path& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+const CellFigure* Weakest(const BandFigures& f, bool (*counts)(CellKind)) {
+    const CellFigure* weakest = nullptr;
+    for (const CellFigure& c : f.cells)
+        if (counts(c.kind) && (!weakest || c.fromFloor < weakest->fromFloor)) weakest = &c;
+    return weakest;
+}
+
+// The collectable or fixture whose own drawing covers least of its cell.
+const CellFigure* Smallest(const BandFigures& f) {
+    const CellFigure* smallest = nullptr;
+    for (const CellFigure& c : f.cells)
+        if ((c.kind == CellKind::Collectable || c.kind == CellKind::Fixture) && (!smallest || c.coverage < smallest->coverage))
+            smallest = &c;
+    return smallest;
+}
+
 bool PrintPictures(const fs::path& game) {
     bool ok = true;
-    std::printf("band      wall-floor colour  pixels  edge   weakest hazard           weakest item\n");
+    std::vector<BandFigures> figures;
+    std::printf("band      wall-floor colour  pixels  edge   weakest hazard          weakest item            weakest door\n");
     for (const char* name : Sheets) {
         const std::vector<uint8_t> bytes = ReadFile(game / "TileSet" / (std::string(name) + ".bmp"));
         Surface sheet;
         if (!DecodeBitmap(bytes.data(), bytes.size(), sheet)) {
             std::printf("%-9s unreadable\n", name);
             ok = false;
+            figures.emplace_back();
             continue;
         }
         const BandFigures f = MeasureBand(sheet);
-        const CellFigure* weakest[2] = {nullptr, nullptr};
-        for (const CellFigure& c : f.cells) {
-            const CellFigure*& w = weakest[c.hazard ? 0 : 1];
-            if (!w || c.fromFloor < w->fromFloor) w = &c;
-        }
-        std::printf("%-9s %17.1f %7.1f %5.1f   %-16s %5.1f   %-16s %5.1f\n", name, f.wallFloorColour,
-                    f.wallFloorPixels, f.wallFloorEdge, weakest[0]->name.c_str(), weakest[0]->fromFloor,
-                    weakest[1]->name.c_str(), weakest[1]->fromFloor);
+        figures.push_back(f);
+        const CellFigure* hazard = Weakest(f, [](CellKind k) { return k == CellKind::Hazard; });
+        const CellFigure* item =
+            Weakest(f, [](CellKind k) { return k == CellKind::Collectable || k == CellKind::Fixture; });
+        const CellFigure* door = Weakest(f, [](CellKind k) { return k == CellKind::Door; });
+        std::printf("%-9s %17.1f %7.1f %5.1f   %-16s %5.1f  %-16s %5.1f  %-16s %5.1f\n", name, f.wallFloorColour,
+                    f.wallFloorPixels, f.wallFloorEdge, hazard->name.c_str(), hazard->fromFloor, item->name.c_str(),
+                    item->fromFloor, door->name.c_str(), door->fromFloor);
         std::printf("          under %.0f from the floor:", CellLimit);
         for (const CellFigure& c : f.cells)
             if (c.fromFloor < CellLimit) std::printf(" %s %.1f,", c.name.c_str(), c.fromFloor);
         std::printf("\n");
+    }
+    std::printf("\nband      lava coherence  wall-lava hue  smallest item     cover  "
+                "worst overlap                 contrast player enemy  outlines\n");
+    for (size_t b = 0; b < figures.size(); ++b) {
+        const BandFigures& f = figures[b];
+        const CellFigure* smallest = Smallest(f);
+        if (!smallest) continue;
+        const std::string pair = f.overlapFixture + " / " + f.overlapCollectable;
+        std::printf("%-9s %14.3f %13.0f   %-16s %5.0f%%  %-26s %4.2f  %14.2f %5.2f %9.2f\n", Sheets[b],
+                    f.lavaCoherence, f.wallLavaHue, smallest->name.c_str(), 100 * smallest->coverage, pair.c_str(),
+                    f.worstOverlap, f.playerContrast, f.enemyContrast, f.actorOverlap);
+    }
+    std::vector<Surface> sheets;
+    for (const char* name : Sheets) {
+        const std::vector<uint8_t> bytes = ReadFile(game / "TileSet" / (std::string(name) + ".bmp"));
+        sheets.emplace_back();
+        if (!DecodeBitmap(bytes.data(), bytes.size(), sheets.back())) sheets.back() = Surface();
+    }
+    const std::vector<uint8_t> stripBytes = ReadFile(game / "Animation" / "lava.bmp");
+    Surface strip;
+    if (DecodeBitmap(stripBytes.data(), stripBytes.size(), strip)) {
+        const LavaStripFigures lava = MeasureLavaStrip(strip, sheets);
+        std::printf("\nlava strip: worst frame coherence %.3f, weakest frame %.1f from a floor\n", lava.worstCoherence,
+                    lava.leastFromFloor);
+    } else {
+        std::printf("\nlava strip unreadable\n");
+        ok = false;
+    }
+    std::printf("\nemblem    shown outside the disc  one-pixel lines\n");
+    for (const char* name : {"Logo", "Death"}) {
+        const std::vector<uint8_t> bytes = ReadFile(game / "Quarn" / (std::string(name) + ".bmp"));
+        Surface texture;
+        if (!DecodeBitmap(bytes.data(), bytes.size(), texture)) {
+            std::printf("%-9s unreadable\n", name);
+            ok = false;
+            continue;
+        }
+        const EmblemFigures f = MeasureEmblem(texture);
+        std::printf("%-9s %22d %16d\n", name, f.shownOutside, f.thinPixels);
     }
     return ok;
 }
@@ -78,33 +136,61 @@ bool PrintSound(const std::string& label, const fs::path& file) {
     }
     const uint32_t bits = bytes[34] | bytes[35] << 8;
     const SoundFigures f = MeasureSound(WaveLevels(wave.data, bits), wave.fileRate);
-    std::printf("%-16s %7.3f %6.3f %7.1f %9.1f %8.0f%% %8d\n", label.c_str(), f.dcOffset, f.peak, f.rmsDb,
-                f.loudnessDb, 100 * f.above300, f.atCeiling);
+    std::printf("%-16s %7.3f %6.3f %7.1f %9.1f %8.0f%% %8d %7.1f\n", label.c_str(), f.dcOffset, f.peak, f.rmsDb,
+                f.loudnessDb, 100 * f.above300, f.atCeiling, f.tailGapMs);
     return true;
 }
 
 bool PrintSounds(const fs::path& game) {
     bool ok = true;
-    std::printf("\nsound            offset   peak  rms dB  sounding  >300 Hz  ceiling\n");
+    std::printf("\nsound            offset   peak  rms dB  sounding  >300 Hz  ceiling  tail gap ms\n");
     for (int id = 0; id < SoundCount; ++id) ok = PrintSound(soundFiles[id], game / soundFiles[id]) && ok;
     for (const fs::path& file : FilesOf(game / "Quarn", ".wav")) ok = PrintSound("Quarn/" + file.stem().string(), file) && ok;
     return ok;
 }
 
+// The formants of each cry against the vowels it should hold.
+bool PrintCries(const fs::path& game) {
+    bool ok = true;
+    std::printf("\ncry        vowel  F1 Hz (target, energy near)  F2 Hz (target, energy near)\n");
+    for (const CryVowels& cry : cryVowels) {
+        const std::vector<uint8_t> bytes = ReadFile(game / cry.file);
+        WaveFile wave;
+        if (ParseWaveFile(bytes, wave) != WaveLoad::Loaded || bytes.size() < 36) {
+            std::printf("%-10s unreadable\n", cry.file);
+            ok = false;
+            continue;
+        }
+        const std::vector<double> samples = WaveLevels(wave.data, bytes[34] | bytes[35] << 8);
+        for (const VowelTarget& vowel : cry.vowels) {
+            const VowelFigures f = MeasureVowel(samples, wave.fileRate, vowel);
+            std::printf("%-10s %-5s %6.0f (%4.0f, %3.0f%%)          %6.0f (%4.0f, %3.0f%%)\n", cry.file, vowel.name, f.f1,
+                        vowel.f1, 100 * f.share1, f.f2, vowel.f2, 100 * f.share2);
+        }
+    }
+    return ok;
+}
+
 bool PrintMusic(const fs::path& game) {
     bool ok = true;
-    std::printf("\npiece         bars distinct parts   bpm  seconds  velocity mean narrowest  one-note run  instruments\n");
+    std::printf("\npiece         seconds meter   bpm parts bars distinct  commonest accompaniment  delayed copy   "
+                "dynamics  lead register  instruments\n");
     for (const fs::path& file : FilesOf(game, ".mid")) {
         const std::string name = file.filename().string();
-        const MidiSong song = ReadMidiSong(ReadFile(file));
-        if (!song.valid) {
+        plat::MidiScore song;
+        if (!plat::ReadMidiScore(ReadFile(file), song)) {
             std::printf("%-12s unreadable\n", name.c_str());
             ok = false;
             continue;
         }
         const PieceFigures f = MeasurePiece(song);
-        std::printf("%-12s %5d %8d %5d %5.0f %8.1f  %3d-%-3d %5.1f %9d %13d     ", name.c_str(), f.bars, f.distinctBars,
-                    f.parts, f.bpm, f.seconds, f.softest, f.loudest, f.meanVelocity, f.narrowestPart, f.longestOneNoteRun);
+        char copy[64] = "none";
+        if (f.copyChannel >= 0)
+            std::snprintf(copy, sizeof copy, "%d of %d +%.2fq", f.copyChannel + 1, f.copiedChannel + 1, f.copyDelayQuarters);
+        std::printf("%-12s %8.1f %3d/%-2d %4.0f %5d %4d %8d  %5.0f%% of bars (part %2d)  %-13s %5.1f  %3d-%-3d ~%5.1f ",
+                    name.c_str(), f.seconds, f.beatsPerBar, f.beatUnit, f.bpm, f.parts, f.bars, f.distinctBars,
+                    100 * f.commonestRhythmShare, f.commonestRhythmChannel + 1, copy, f.dynamicSwing, f.leadLowest,
+                    f.leadHighest, f.leadMeanPitch);
         for (int32_t p : f.programs) std::printf(" %d", p);
         std::printf("\n");
     }
@@ -121,6 +207,7 @@ int main(int argc, char** argv) {
     const fs::path game = argv[1];
     bool ok = PrintPictures(game);
     ok = PrintSounds(game) && ok;
+    ok = PrintCries(game) && ok;
     ok = PrintMusic(game) && ok;
     return ok ? 0 : 1;
 }

@@ -116,7 +116,7 @@ void PlayerSide(const Pen& pen, const Pose& pose, const PlayerLook& look) {
 } // namespace
 
 PlayerLook EverydayLook() {
-    return {Rgb(244, 202, 150), Rgb(112, 62, 30), Rgb(70, 124, 226), Rgb(36, 70, 160), Rgb(220, 60, 44),
+    return {Rgb(244, 202, 150), Rgb(134, 80, 40), Rgb(70, 124, 226), Rgb(36, 70, 160), Rgb(220, 60, 44),
             Rgb(96, 74, 56),    Rgb(64, 38, 22),  Rgb(150, 96, 46),  Rgb(26, 26, 40)};
 }
 
@@ -136,36 +136,67 @@ void PaintPlayer(const Pen& pen, const Pose& pose, const PlayerLook& look) {
 }
 
 void PaintEnemy(const Pen& pen, Facing facing, const Band& band) {
+    // A squat horned imp on splayed clawed feet, wider than tall, with bat
+    // ears and a barbed tail: nothing like the player's upright outline.
+    // Flat shading in four steps, as the player is drawn.
     Pen p = pen;
     if (facing == Facing::Left) p.mirror = !p.mirror;
+    // Pressed down toward its feet: low and wide where the player is tall.
+    p.pivotY = 19.6;
+    p.stretchY *= 0.72;
     const bool side = facing == Facing::Left || facing == Facing::Right;
     const bool back = facing == Facing::Up;
-    const uint32_t body = band.enemyBody, dark = band.enemyDark, horn = Rgb(236, 224, 196);
+    const uint32_t body = band.enemyBody, dark = band.enemyDark, light = Mix(body, Rgb(255, 255, 255), 0.35);
+    const uint32_t horn = Rgb(236, 224, 196), hornDark = Rgb(150, 130, 100);
     const uint32_t glow = Mix(Rgb(255, 236, 80), band.accent, 0.25);
-    p.Ellipse(7.2, 18.0, 2.0, 1.2, 0, Solid(dark));
-    p.Ellipse(12.8, 18.0, 2.0, 1.2, 0, Solid(dark));
-    // Little clawed arms on either side.
-    p.Stroke(4.2, 11.5, 2.4, 13.8, 1.6, Solid(dark));
-    p.Stroke(15.8, 11.5, 17.6, 13.8, 1.6, Solid(dark));
-    p.Polygon({{4.2, 6.6}, {2.6, 0.6}, {5.0, 2.6}, {8.0, 4.6}}, Linear(3, 0.6, Rgb(255, 250, 236), 7, 6, horn));
-    p.Polygon({{15.8, 6.6}, {17.4, 0.6}, {15.0, 2.6}, {12.0, 4.6}}, Linear(17, 0.6, Rgb(255, 250, 236), 13, 6, horn));
-    p.Ellipse(10, 10.8, 7.0, 6.6, 0, Radial(side ? 11.5 : 8.2, 7.6, 10, Mix(body, Rgb(255, 255, 255), 0.3), dark));
+    const Paint hide = Stepped(side ? 12.0 : 8.0, 7.5, 10, light, dark, 4);
+    // The tail behind the body: seen whole from behind, curling out to one side.
+    const double tailX = back ? 10 : side ? 3.0 : 16.5;
+    p.Stroke(10, 15, tailX, back ? 19.2 : 17.5, 1.3, Solid(dark));
+    p.Polygon({{tailX - 1.6, back ? 19.6 : 17.0}, {tailX, back ? 17.4 : 15.0}, {tailX + 1.6, back ? 19.6 : 17.0}},
+              Solid(Mix(dark, body, 0.4)));
+    // Feet, three claws each.
+    const double feet[2] = {side ? 8.0 : 6.0, side ? 12.5 : 14.0};
+    for (double fx : feet) {
+        p.Box(fx - 2.4, 16.4, 4.8, 2.4, 1.0, Solid(dark));
+        for (double cx : {fx - 1.6, fx, fx + 1.6}) p.Box(cx - 0.5, 18.2, 1.0, 1.4, 0.3, Solid(horn));
+    }
+    // Long arms with claws, held out.
+    if (!side) {
+        p.Stroke(4.4, 10.5, 1.6, 13.6, 1.8, Solid(dark));
+        p.Stroke(15.6, 10.5, 18.4, 13.6, 1.8, Solid(dark));
+        for (double hx : {1.4, 18.6}) p.Disc(hx, 14.2, 1.1, Solid(horn));
+    } else {
+        p.Stroke(10, 11, 15.6, 13.4, 1.8, Solid(dark));
+        p.Disc(16.2, 13.8, 1.1, Solid(horn));
+    }
+    // Curled horns and pointed ears.
+    p.Polygon({{5.2, 5.6}, {2.2, 0.4}, {4.8, 1.8}, {8.2, 4.0}}, Solid(horn));
+    p.Polygon({{14.8, 5.6}, {17.8, 0.4}, {15.2, 1.8}, {11.8, 4.0}}, Solid(horn));
+    p.Polygon({{3.6, 2.2}, {2.2, 0.4}, {4.8, 1.8}}, Solid(hornDark));
+    p.Polygon({{16.4, 2.2}, {17.8, 0.4}, {15.2, 1.8}}, Solid(hornDark));
+    p.Polygon({{3.4, 7.0}, {0.4, 5.0}, {3.0, 9.6}}, Solid(dark));
+    p.Polygon({{16.6, 7.0}, {19.6, 5.0}, {17.0, 9.6}}, Solid(dark));
+    // The round body, its belly lighter.
+    p.Ellipse(10, 10.6, 7.0, 6.4, 0, hide);
     if (back) {
-        for (double sy : {6.5, 10.0, 13.5})
-            p.Polygon({{8.8, sy + 1.4}, {10, sy - 1.4}, {11.2, sy + 1.4}}, Solid(Mix(horn, dark, 0.35)));
+        // The back: a dark ridge of spines from the crown to the tail.
+        p.Ellipse(10, 10.6, 4.2, 5.2, 0, Solid(Mix(body, dark, 0.55)));
+        for (double sy : {5.8, 9.0, 12.2}) p.Polygon({{8.6, sy + 1.8}, {10, sy - 1.2}, {11.4, sy + 1.8}}, Solid(horn));
         return;
     }
-    const Points eyes = side ? Points{{10.8, 9.4}, {14.6, 9.2}} : Points{{7.6, 9.4}, {12.4, 9.4}};
-    const double gaze = side ? 0.7 : 0;
+    p.Ellipse(side ? 11.5 : 10, 13.0, side ? 3.4 : 4.2, 2.8, 0, Solid(Mix(light, horn, 0.35)));
+    const Points eyes = side ? Points{{11.2, 8.6}, {14.8, 8.4}} : Points{{7.4, 8.6}, {12.6, 8.6}};
+    const double gaze = side ? 0.6 : 0;
     for (auto [ex, ey] : eyes) {
-        p.Ellipse(ex, ey, side ? 1.6 : 1.9, 1.5, 0, Solid(glow));
-        p.Ellipse(ex + gaze, ey + 0.3, 0.8, 1.0, 0, Solid(NearBlack));
+        p.Box(ex - 1.7, ey - 1.3, 3.4, 2.6, 0.6, Solid(glow));
+        p.Box(ex - 0.6 + gaze, ey - 0.9, 1.2, 2.0, 0.2, Solid(NearBlack));
     }
     // A jagged grin.
     Points grin;
-    double g0 = side ? 10.5 : 6.8, g1 = side ? 16.2 : 13.2;
-    for (int32_t k = 0; k <= 6; ++k) grin.push_back({g0 + (g1 - g0) * k / 6, k % 2 == 0 ? 12.6 : 14.0});
-    grin.push_back({g1 - 0.6, 14.8});
-    grin.push_back({g0 + 0.6, 14.8});
+    double g0 = side ? 11.0 : 6.6, g1 = side ? 16.4 : 13.4;
+    for (int32_t k = 0; k <= 6; ++k) grin.push_back({g0 + (g1 - g0) * k / 6, k % 2 == 0 ? 11.4 : 12.8});
+    grin.push_back({g1 - 0.6, 13.6});
+    grin.push_back({g0 + 0.6, 13.6});
     p.Polygon(grin, Solid(Rgb(250, 246, 230)));
 }

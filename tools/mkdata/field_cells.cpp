@@ -8,6 +8,19 @@ Canvas CutOut(const std::function<void(const Pen&)>& paint, uint32_t rim) {
     return Keyed(sprite, rim);
 }
 
+Canvas HaloCutOut(const std::function<void(const Pen&)>& paint, uint32_t halo) {
+    const Canvas figure = CutOut(paint);
+    Canvas out = figure;
+    for (int32_t y = 0; y < figure.height; ++y)
+        for (int32_t x = 0; x < figure.width; ++x) {
+            if (figure.Get(x, y) != 0) continue;
+            const bool touches = figure.Get(x - 1, y) != 0 || figure.Get(x + 1, y) != 0 || figure.Get(x, y - 1) != 0 ||
+                                 figure.Get(x, y + 1) != 0;
+            if (touches) out.Put(x, y, halo);
+        }
+    return out;
+}
+
 void PutCell(Canvas& grid, int32_t col, int32_t row, const Canvas& picture) {
     grid.Paste(picture, CellOrigin(col), CellOrigin(row), true);
 }

@@ -27,16 +27,19 @@ void Swirl(const Pen& pen, int32_t arms, double turn, double outer, uint32_t inn
     }
 }
 
+// A square plate set into the floor: a dark joint all round, the face lit
+// from below right as a sunken thing is, and a round well in it.
 void Pad(const Pen& pen, uint32_t stone, uint32_t well) {
-    pen.Disc(10, 10, 9.2, Linear(2, 2, Mix(stone, Rgb(255, 255, 255), 0.3), 18, 18, Shade(stone, 0.55)));
-    pen.Disc(10, 10, 7.4, Radial(10, 10, 7.4, well, Shade(well, 0.45)));
+    pen.Box(0.2, 0.2, 19.6, 19.6, 3.2, Solid(Rgb(14, 12, 14)));
+    pen.Box(1.4, 1.4, 17.2, 17.2, 1.6, Linear(2, 2, Shade(stone, 0.6), 18, 18, Mix(stone, Rgb(255, 255, 255), 0.35)));
+    pen.Disc(10, 10, 7.6, Solid(Shade(stone, 0.4)));
+    pen.Disc(10, 10, 7.0, Radial(10, 10, 7.0, well, Shade(well, 0.45)));
 }
 
 } // namespace
 
 void PaintButton(const Pen& pen) {
-    pen.Disc(10, 10.6, 8.6, Linear(3, 4, Rgb(226, 230, 238), 17, 18, Rgb(96, 100, 112)));
-    pen.Disc(10, 10.6, 6.6, Solid(Rgb(50, 40, 44)));
+    Pad(pen, Rgb(150, 154, 166), Rgb(60, 50, 54));
     pen.Disc(10, 10.2, 5.6, Linear(6, 6, Rgb(250, 90, 80), 14, 14, Rgb(150, 16, 20)));
     pen.Ellipse(8.6, 8.4, 2.2, 1.3, -0.5, Solid(Rgb(255, 190, 180)));
 }
@@ -44,13 +47,13 @@ void PaintButton(const Pen& pen) {
 void PaintTeleporter(const Pen& pen, double phase) {
     Pad(pen, Rgb(120, 110, 160), Rgb(60, 20, 110));
     // Three arms: a third of a turn per loop looks like a steady spin.
-    Swirl(pen, 3, 2 * Pi / 3 * phase, 7.0, Rgb(255, 230, 255), Rgb(180, 80, 255));
+    Swirl(pen, 3, 2 * Pi / 3 * phase, 6.6, Rgb(255, 230, 255), Rgb(180, 80, 255));
     pen.Disc(10, 10, 2.0, Radial(10, 10, 2.2, Rgb(255, 255, 255), Rgb(220, 160, 255)));
 }
 
 void PaintOneWayEntry(const Pen& pen, double phase) {
     Pad(pen, Rgb(110, 150, 110), Rgb(10, 80, 40));
-    Swirl(pen, 4, Pi / 2 * phase, 7.0, Rgb(230, 255, 200), Rgb(60, 220, 90));
+    Swirl(pen, 4, Pi / 2 * phase, 6.6, Rgb(230, 255, 200), Rgb(60, 220, 90));
     pen.Disc(10, 10, 1.6, Solid(Rgb(10, 40, 20)));
 }
 
@@ -59,44 +62,49 @@ void PaintOneWayExit(const Pen& pen, double phase) {
     pen.Disc(10, 10, 2.4, Radial(10, 10, 2.6, Rgb(255, 250, 210), Rgb(255, 150, 40)));
     // Ripples born at the centre spread to the rim.
     for (int32_t k = 0; k < 2; ++k) {
-        double life = std::fmod(phase + k * 0.5, 1.0), r = 2.6 + life * 4.6;
+        double life = std::fmod(phase + k * 0.5, 1.0), r = 2.6 + life * 3.8;
         uint32_t colour = Mix(Rgb(255, 230, 150), Rgb(200, 80, 20), life);
         pen.Annulus(10, 10, r + 0.55, r - 0.55, Solid(colour));
     }
 }
 
 void PaintExitPortal(const Pen& pen, double phase) {
-    pen.Disc(10, 10, 9.6, Linear(1, 1, Rgb(250, 230, 170), 19, 19, Rgb(150, 110, 40)));
-    pen.Disc(10, 10, 8.0, Radial(10, 10, 8, Rgb(255, 255, 240), Rgb(255, 170, 40)));
+    Pad(pen, Rgb(220, 180, 90), Rgb(255, 170, 40));
+    pen.Disc(10, 10, 7.0, Radial(10, 10, 7.0, Rgb(255, 255, 240), Rgb(255, 170, 40)));
     // Six rays: a sixth of a turn per loop.
     for (int32_t k = 0; k < 6; ++k) {
         double a = 2 * Pi * (k + phase) / 6;
         pen.Polygon({{10 + 1.5 * std::cos(a - 0.5), 10 + 1.5 * std::sin(a - 0.5)},
-                     {10 + 7.8 * std::cos(a - 0.12), 10 + 7.8 * std::sin(a - 0.12)},
-                     {10 + 7.8 * std::cos(a + 0.12), 10 + 7.8 * std::sin(a + 0.12)}},
+                     {10 + 6.8 * std::cos(a - 0.14), 10 + 6.8 * std::sin(a - 0.14)},
+                     {10 + 6.8 * std::cos(a + 0.14), 10 + 6.8 * std::sin(a + 0.14)}},
                     Solid(Rgb(255, 252, 220)));
     }
-    for (int32_t k = 0; k < 8; ++k) {
-        double a = 2 * Pi * (k / 8.0 - phase / 8);
-        pen.Disc(10 + 8.8 * std::cos(a), 10 + 8.8 * std::sin(a), 0.7, Solid(Rgb(255, 255, 230)));
+    // Lights run round the plate's four corners.
+    for (int32_t k = 0; k < 4; ++k) {
+        const double lit = 0.5 + 0.5 * std::cos(2 * Pi * (phase - k / 4.0));
+        const double cx = k == 0 || k == 3 ? 2.9 : 17.1, cy = k < 2 ? 2.9 : 17.1;
+        pen.Disc(cx, cy, 0.9, Solid(Mix(Rgb(150, 100, 30), Rgb(255, 255, 230), lit)));
     }
     pen.Disc(10, 10, 2.4 + 0.6 * std::sin(2 * Pi * phase), Solid(Rgb(255, 255, 255)));
 }
 
 void PaintDoor(const Pen& pen, double phase) {
-    pen.Box(0, 0, 20, 20, 0, Solid(Rgb(60, 36, 20)));
+    // Pale oak planks in a black iron frame: light and dark enough together
+    // to stand out on any band's ground.
+    pen.Box(0, 0, 20, 20, 0, Solid(Rgb(22, 16, 12)));
     for (int32_t k = 0; k < 4; ++k) {
-        double x = 1.2 + k * 4.45;
-        pen.Box(x, 1.2, 4.0, 17.6, 0.6, Linear(x, 0, Rgb(190, 124, 64), x + 4, 0, Rgb(140, 84, 40)));
-        pen.Stroke(x + 1.5, 3, x + 1.3, 7, 0.4, Solid(Rgb(120, 72, 34)));
-        pen.Stroke(x + 2.6, 11, x + 2.8, 16, 0.4, Solid(Rgb(120, 72, 34)));
+        double x = 1.6 + k * 4.3;
+        pen.Box(x, 1.6, 3.7, 16.8, 0.5, Linear(x, 0, Rgb(240, 196, 124), x + 3.7, 0, Rgb(196, 138, 72)));
+        pen.Stroke(x + 1.4, 3, x + 1.2, 7, 0.5, Solid(Rgb(150, 96, 46)));
+        pen.Stroke(x + 2.4, 11, x + 2.6, 16, 0.5, Solid(Rgb(150, 96, 46)));
     }
-    for (double by : {3.5, 14.5}) {
-        pen.Box(0.6, by, 18.8, 2.2, 0.4, Linear(0, by, Rgb(120, 124, 134), 0, by + 2.2, Iron));
-        for (double rx : {2.5, 10.0, 17.5}) pen.Disc(rx, by + 1.1, 0.6, Solid(Rgb(200, 204, 214)));
+    for (double by : {3.5, 14.3}) {
+        pen.Box(0.6, by, 18.8, 2.4, 0.4, Solid(Rgb(28, 28, 34)));
+        for (double rx : {2.5, 10.0, 17.5}) pen.Disc(rx, by + 1.2, 0.7, Solid(Rgb(200, 204, 214)));
     }
     Paint plate = Glint(Linear(12, 7, Rgb(255, 236, 140), 16, 13, Rgb(180, 120, 20)), phase);
-    pen.Box(12.4, 7.2, 4.2, 5.8, 1.0, plate);
+    pen.Box(12.2, 7.0, 4.6, 6.2, 1.0, Solid(Rgb(22, 16, 12)));
+    pen.Box(12.6, 7.4, 3.8, 5.4, 0.8, plate);
     // Light from beyond the door glows and fades in the keyhole.
     const uint32_t hole = Mix(Rgb(30, 20, 10), Rgb(255, 190, 80), 0.5 - 0.5 * std::cos(2 * Pi * phase));
     pen.Disc(14.5, 9.3, 0.9, Solid(hole));
@@ -121,13 +129,20 @@ void PaintSteelDoor(const Pen& pen, double phase) {
 }
 
 void PaintGate(const Pen& pen) {
-    const Paint bar = Linear(0, 0, Rgb(150, 156, 170), 2, 0, Iron);
-    pen.Box(0, 0.4, 20, 2.4, 0.4, Linear(0, 0, Rgb(140, 146, 160), 0, 3, Iron));
-    for (double x : {1.2, 6.0, 10.8, 15.6}) {
-        pen.Box(x, 1.0, 2.6, 15.6, 0.6, [=](double px, double) { return Mix(Rgb(170, 176, 190), Iron, (px - x) / 2.6); });
-        pen.Polygon({{x, 16.4}, {x + 2.6, 16.4}, {x + 1.3, 19.4}}, bar);
+    // Bright bars before a dark passage, under a striped warning beam.
+    pen.Box(0.6, 2.4, 18.8, 16.6, 0.6, Solid(Rgb(16, 16, 22)));
+    const Paint bar = Linear(0, 0, Rgb(236, 240, 250), 2, 0, Rgb(120, 126, 142));
+    for (double x : {1.4, 6.2, 11.0, 15.8}) {
+        pen.Box(x - 0.5, 2.0, 3.6, 15.0, 0.8, Solid(Rgb(10, 10, 14)));
+        pen.Box(x, 2.0, 2.6, 14.6, 0.6, [=](double px, double) { return Mix(Rgb(236, 240, 250), Rgb(110, 116, 132), (px - x) / 2.6); });
+        pen.Polygon({{x - 0.3, 16.2}, {x + 2.9, 16.2}, {x + 1.3, 19.6}}, Solid(Rgb(10, 10, 14)));
+        pen.Polygon({{x, 16.4}, {x + 2.6, 16.4}, {x + 1.3, 19.0}}, bar);
     }
-    for (double y : {6.0, 11.6}) pen.Box(0.2, y, 19.6, 1.8, 0.4, Linear(0, y, Rgb(150, 156, 170), 0, y + 1.8, Iron));
+    for (double y : {7.0, 12.0}) pen.Box(0.4, y, 19.2, 1.6, 0.4, Linear(0, y, Rgb(210, 216, 228), 0, y + 1.6, Rgb(90, 96, 110)));
+    pen.Box(0, 0, 20, 3.2, 0.6, Solid(Rgb(10, 10, 14)));
+    pen.Box(0.5, 0.4, 19, 2.4, 0.4, [](double px, double py) {
+        return static_cast<int32_t>((px + py) / 2.4) % 2 == 0 ? Rgb(250, 204, 40) : Rgb(30, 28, 24);
+    });
 }
 
 void PaintVault(const Pen& pen, double phase) {

@@ -16,17 +16,22 @@ Paint GoldPaint(double x0, double y0, double x1, double y1) {
     };
 }
 
+// The pen drawing `factor` times as large about the cell's centre.
+Pen Scaled(const Pen& pen, double factor) {
+    Pen larger = pen;
+    larger.scale *= factor;
+    larger.ox += pen.scale * 10 * (1 - factor);
+    larger.oy += pen.scale * 10 * (1 - factor);
+    return larger;
+}
+
 // Rises and falls once per loop: 0 at phase 0, 1 at one half.
 double Pulse(double phase) { return 0.5 - 0.5 * std::cos(2 * Pi * phase); }
 
 } // namespace
 
-std::function<void(const Pen&, double)> OnPlate(std::function<void(const Pen&, double)> paint) {
-    return [paint](const Pen& pen, double phase) {
-        pen.Disc(10, 10, 9.3, Linear(3, 3, Rgb(255, 244, 196), 17, 17, Rgb(214, 170, 80)));
-        pen.Disc(10, 10, 8.0, Radial(8, 8, 9, Rgb(58, 54, 84), Rgb(22, 20, 34)));
-        paint(pen, phase);
-    };
+std::function<void(const Pen&, double)> Collectable(std::function<void(const Pen&, double)> paint) {
+    return [paint](const Pen& pen, double phase) { paint(Scaled(pen, CollectableScale), phase); };
 }
 
 void Twinkle(const Pen& pen, double cx, double cy, double size, uint32_t colour) {
@@ -50,24 +55,24 @@ void PaintKey(const Pen& pen, double phase) {
     Pen p = pen;
     p.angle += -Pi / 4;
     Paint gold = Glint(GoldPaint(3, 6, 17, 14), phase);
-    p.Annulus(5.6, 10, 3.8, 1.7, gold);
-    p.Box(8.8, 8.9, 9.0, 2.3, 0.6, gold);
-    p.Box(13.6, 10.8, 1.7, 3.2, 0.4, gold);
-    p.Box(16.0, 10.8, 1.6, 2.4, 0.4, gold);
-    p.Disc(5.6, 10, 1.0, Solid(Shade(GoldDark, 0.6)));
+    p.Annulus(5.2, 10, 4.8, 1.6, gold);
+    p.Box(8.8, 8.2, 9.6, 3.6, 0.8, gold);
+    p.Box(13.0, 11.0, 2.4, 4.4, 0.5, gold);
+    p.Box(15.8, 11.0, 2.2, 3.4, 0.5, gold);
+    p.Disc(5.4, 10, 1.0, Solid(Shade(GoldDark, 0.6)));
 }
 
 void PaintKeycard(const Pen& pen, double phase) {
     Pen p = pen;
     p.angle += -0.25;
-    p.Box(2.6, 5.0, 14.8, 10.4, 1.6, Glint(Linear(2, 5, Rgb(236, 244, 252), 17, 15, Rgb(130, 160, 200)), phase));
-    p.Box(2.6, 7.0, 14.8, 2.2, 0, Solid(Rgb(34, 60, 120)));
-    p.Box(4.6, 10.6, 3.8, 2.9, 0.6, Linear(4.6, 10.6, GoldLight, 8.4, 13.5, GoldDark));
-    p.Stroke(6.5, 10.8, 6.5, 13.3, 0.3, Solid(GoldDark));
-    p.Box(10.0, 11.0, 3.0, 0.7, 0, Solid(Rgb(120, 140, 170)));
-    p.Box(10.0, 12.4, 2.2, 0.7, 0, Solid(Rgb(120, 140, 170)));
+    p.Box(3.7, 5.9, 12.6, 8.6, 1.6, Glint(Linear(3, 6, Rgb(236, 244, 252), 16, 15, Rgb(130, 160, 200)), phase));
+    p.Box(3.7, 7.4, 12.6, 2.0, 0, Solid(Rgb(34, 60, 120)));
+    p.Box(5.2, 10.4, 3.6, 2.8, 0.6, Linear(5.2, 10.4, GoldLight, 8.8, 13.2, GoldDark));
+    p.Stroke(7.0, 10.6, 7.0, 13.0, 0.3, Solid(GoldDark));
+    p.Box(10.0, 10.8, 3.0, 0.7, 0, Solid(Rgb(120, 140, 170)));
+    p.Box(10.0, 12.2, 2.2, 0.7, 0, Solid(Rgb(120, 140, 170)));
     double led = Pulse(phase + 0.5);
-    p.Disc(15.0, 12.6, 1.2, Solid(Mix(Rgb(20, 90, 40), Rgb(140, 255, 150), led)));
+    p.Disc(14.4, 12.4, 1.1, Solid(Mix(Rgb(20, 90, 40), Rgb(140, 255, 150), led)));
 }
 
 void PaintGem(const Pen& pen, double phase, bool fiery) {
@@ -95,9 +100,9 @@ void PaintCoin(const Pen& pen, Coin coin) {
     uint32_t light, mid, dark;
     double r;
     switch (coin) {
-    case Coin::Gold: light = GoldLight, mid = Gold, dark = GoldDark, r = 7.2; break;
-    case Coin::Silver: light = Rgb(250, 252, 255), mid = Rgb(190, 198, 210), dark = Rgb(110, 118, 134), r = 6.5; break;
-    default: light = Rgb(250, 190, 150), mid = Rgb(200, 110, 60), dark = Rgb(120, 56, 24), r = 5.9; break;
+    case Coin::Gold: light = GoldLight, mid = Gold, dark = GoldDark, r = 6.0; break;
+    case Coin::Silver: light = Rgb(250, 252, 255), mid = Rgb(190, 198, 210), dark = Rgb(110, 118, 134), r = 6.0; break;
+    default: light = Rgb(255, 214, 180), mid = Rgb(236, 128, 76), dark = Rgb(110, 40, 20), r = 6.0; break;
     }
     pen.Disc(10, 10, r, Linear(4, 4, mid, 16, 16, dark));
     pen.Disc(9.7, 9.7, r - 1.3, Radial(7.5, 7.5, r * 1.6, light, mid));
@@ -118,9 +123,10 @@ void PaintCoin(const Pen& pen, Coin coin) {
     pen.Arc(10, 10, r - 0.2, r - 1.0, Pi * 1.05, Pi * 1.45, Solid(Rgb(255, 255, 255)));
 }
 
-void PaintScroll(const Pen& pen, double phase) {
+void PaintScroll(const Pen& whole, double phase) {
+    const Pen pen = Scaled(whole, 0.9);
     const uint32_t paper = Rgb(246, 230, 184), paperDark = Rgb(206, 170, 110);
-    pen.Box(4.4, 5.0, 11.2, 10.0, 0.5, Linear(4, 5, paper, 16, 15, paperDark));
+    pen.Box(4.4, 5.6, 11.2, 8.8, 0.5, Linear(4, 5, paper, 16, 15, paperDark));
     pen.Ellipse(4.4, 10, 1.7, 5.2, 0, Linear(2.7, 5, paper, 6, 15, Rgb(170, 130, 80)));
     pen.Ellipse(15.6, 10, 1.7, 5.2, 0, Linear(14, 5, paper, 17.3, 15, Rgb(170, 130, 80)));
     pen.Ellipse(4.4, 10, 0.6, 4.2, 0, Solid(Rgb(140, 100, 60)));
@@ -136,8 +142,9 @@ void PaintScroll(const Pen& pen, double phase) {
     Twinkle(pen, 14.2, 6.0, 2.4 * Pulse(phase), Rgb(220, 240, 255));
 }
 
-void PaintBoot(const Pen& pen, double phase) {
-    const uint32_t leather = Rgb(170, 96, 46), leatherDark = Rgb(100, 52, 22);
+void PaintBoot(const Pen& whole, double phase) {
+    const Pen pen = Scaled(whole, 0.9);
+    const uint32_t leather = Rgb(226, 84, 60), leatherDark = Rgb(130, 30, 24);
     // The wing beats once per loop.
     double beat = std::sin(2 * Pi * phase);
     for (int32_t k = 0; k < 3; ++k) {
@@ -153,16 +160,17 @@ void PaintBoot(const Pen& pen, double phase) {
     pen.Disc(12.5, 12.8, 0.7, Solid(GoldLight));
 }
 
-void PaintAnkh(const Pen& pen, double phase) {
+void PaintAnkh(const Pen& whole, double phase) {
+    const Pen pen = Scaled(whole, 0.96);
     Paint gold = Glint(GoldPaint(5, 2, 15, 18), phase);
     pen.Fill(
         [](double x, double y) {
-            double u = (x - 10) / 3.3, v = (y - 5.4) / 3.7, w = (x - 10) / 1.6, z = (y - 5.6) / 2.1;
+            double u = (x - 10) / 3.7, v = (y - 5.2) / 4.0, w = (x - 10) / 1.5, z = (y - 5.6) / 2.0;
             return u * u + v * v <= 1 && w * w + z * z >= 1;
         },
         6, 1, 14, 10, gold);
-    pen.Box(4.0, 8.6, 12.0, 2.4, 0.8, gold);
-    pen.Polygon({{8.9, 10.8}, {11.1, 10.8}, {12.0, 18.2}, {8.0, 18.2}}, gold);
+    pen.Box(3.6, 8.4, 12.8, 3.0, 0.8, gold);
+    pen.Polygon({{8.5, 10.8}, {11.5, 10.8}, {12.6, 18.4}, {7.4, 18.4}}, gold);
     Twinkle(pen, 14.6, 4.0, 2.6 * Pulse(phase + 0.5), Rgb(255, 255, 220));
 }
 
@@ -170,17 +178,18 @@ void PaintRing(const Pen& pen, double phase) {
     Paint gold = Glint(GoldPaint(4, 8, 16, 18), phase);
     pen.Fill(
         [](double x, double y) {
-            double u = (x - 10) / 5.8, v = (y - 12.4) / 4.6, w = (x - 10) / 3.9, z = (y - 12.6) / 2.9;
+            double u = (x - 10) / 6.0, v = (y - 12.2) / 4.9, w = (x - 10) / 2.8, z = (y - 12.6) / 1.9;
             return u * u + v * v <= 1 && w * w + z * z >= 1;
         },
         4, 7, 16, 18, gold);
     pen.Polygon({{7.6, 8.4}, {12.4, 8.4}, {11.2, 6.6}, {8.8, 6.6}}, Solid(GoldDark));
-    pen.Disc(10, 5.0, 2.8, Radial(9.0, 4.0, 3.4, Rgb(255, 170, 190), Rgb(180, 10, 50)));
+    pen.Disc(10, 5.0, 3.2, Radial(9.0, 4.0, 3.8, Rgb(255, 170, 190), Rgb(180, 10, 50)));
     pen.Polygon({{10, 2.8}, {11.4, 4.6}, {10, 5.6}, {8.6, 4.6}}, Solid(Rgb(255, 210, 220)));
     Twinkle(pen, 12.0, 3.2, 2.6 * Pulse(phase), Rgb(255, 255, 255));
 }
 
-void PaintMushroom(const Pen& pen) {
+void PaintMushroom(const Pen& whole) {
+    const Pen pen = Scaled(whole, 0.86);
     pen.Box(7.0, 9.0, 6.0, 8.8, 2.2, Linear(7, 9, Rgb(255, 250, 236), 13, 18, Rgb(210, 196, 170)));
     pen.Fill([](double x, double y) { return y <= 10.2 && ((x - 10) * (x - 10)) / 64.0 + ((y - 10.2) * (y - 10.2)) / 50.0 <= 1; },
              2, 3, 18, 10.2, Radial(7.5, 4.5, 10, Rgb(255, 120, 100), Rgb(170, 20, 20)));

@@ -1,14 +1,21 @@
-// "Letters": the glyph cells of the status panel, the level selection and
-// the pause banner, in Quarn's own pixel lettering. Words that run over
-// several cells are drawn once across them and cut at the cell edges.
+// "Letters": the glyph cells of the status panel and the pause banner, in
+// the panels' own DejaVu Sans Bold. Words that run over several cells are
+// drawn once across them and cut at the cell edges. The counters' digits,
+// caps and labels lie on one dark plate between two bronze rules, so that
+// each counter reads as one bar under the field.
+#include <algorithm>
+
 #include "mkdata/field_cells.h"
-#include "mkdata/field_font.h"
+#include "mkdata/field_print.h"
 #include "mkdata/field_writers.h"
 
 namespace {
 
 constexpr int32_t Columns = 5, Rows = 24;
-constexpr int32_t WordTop = 5; // the tall lettering is 9 rows high
+constexpr int32_t WordPoints = 9, LabelPoints = 8, DigitPoints = 12;
+// The plate's rules are rows PlateTop and PlateBottom of every cell.
+constexpr int32_t PlateTop = 2, PlateBottom = 17;
+const uint32_t Rule = Rgb(150, 112, 52), RuleLight = Rgb(236, 200, 120);
 
 struct Run {
     int32_t col, row, cells;
@@ -36,50 +43,133 @@ constexpr Label Labels[] = {
     {{0, 9, 2, "ITEMS"}, 38},  {{0, 11, 2, "TIME"}, 32}, {{2, 11, 3, "RECORD"}, 52},
 };
 
-Lettering WordStyle() {
-    Lettering style;
-    style.tall = true;
+Print WordStyle() {
+    Print style;
+    style.points = WordPoints;
+    style.bold = true;
     style.top = Rgb(255, 250, 226);
     style.bottom = Rgb(250, 200, 110);
+    style.shadow = Rgb(40, 24, 10);
     return style;
 }
 
-Lettering LabelStyle() {
-    Lettering style;
-    style.tall = true;
+Print LabelStyle() {
+    Print style;
+    style.points = LabelPoints;
+    style.bold = true;
     style.top = Rgb(226, 240, 255);
     style.bottom = Rgb(120, 170, 230);
     return style;
 }
 
-void DrawRun(Canvas& letters, const Run& run, const Lettering& style, int32_t left = 1) {
+// The counter plate across columns [from, to) of a cell: bronze rules at
+// the top and the bottom, dark between; never black, so the key keeps it.
+void Plate(Canvas& cell, int32_t from, int32_t to) {
+    for (int32_t x = from; x < to; ++x) {
+        cell.Put(x, PlateTop, RuleLight);
+        cell.Put(x, PlateTop + 1, Rule);
+        cell.VerticalGradient(x, PlateTop + 2, 1, PlateBottom - PlateTop - 2, Rgb(34, 36, 56), Rgb(16, 17, 28));
+        cell.Put(x, PlateBottom, Rule);
+    }
+}
+
+int32_t LetterWidth(const std::string& text, const Print& style) {
+    return Canvas().TextWidth(text, style.points, style.bold);
+}
+
+// The top at which a line of print sits in the middle of the plate.
+int32_t CentredTop(const std::string& text, const Print& style) {
+    Print left = style;
+    left.align = TextAlign::Left;
+    left.shadow = 0;
+    Canvas probe(LetterWidth(text, style) + 4, style.points * 2);
+    PrintText(probe, text, 0, 0, left);
+    int32_t first = probe.height, last = 0;
+    for (int32_t y = 0; y < probe.height; ++y)
+        for (int32_t x = 0; x < probe.width; ++x)
+            if (probe.Get(x, y) != 0) first = std::min(first, y), last = std::max(last, y);
+    return (PlateTop + PlateBottom + 1) / 2 - (first + last + 1) / 2;
+}
+
+// Prints left-aligned at (x, y), no wider than `room`: a line that would run
+// over is set narrower, as a condensed cut of the face, rather than smaller.
+void PrintFitted(Canvas& canvas, const std::string& text, int32_t x, int32_t y, int32_t room, const Print& style) {
+    const int32_t width = LetterWidth(text, style);
+    if (width <= room) {
+        Print left = style;
+        left.align = TextAlign::Left;
+        PrintText(canvas, text, x, y, left);
+        return;
+    }
+    Print white = style;
+    white.align = TextAlign::Left;
+    white.top = white.bottom = Rgb(255, 255, 255);
+    white.shadow = 0;
+    Canvas mask(width + 2, style.points * 2);
+    PrintText(mask, text, 0, 0, white);
+    Canvas narrow(room, mask.height);
+    const double step = double(mask.width) / room;
+    for (int32_t j = 0; j < mask.height; ++j)
+        for (int32_t i = 0; i < room; ++i) {
+            double sum = 0;
+            for (double u = i * step; u < (i + 1) * step; u += 0.25) sum += (mask.Get(static_cast<int32_t>(u), j) & 255) / 255.0;
+            const int32_t level = static_cast<int32_t>(255 * std::min(1.0, sum / (step * 4)));
+            narrow.Put(i, j, Rgb(level, level, level));
+        }
+    int32_t first = narrow.height, last = 0;
+    for (int32_t j = 0; j < narrow.height; ++j)
+        for (int32_t i = 0; i < room; ++i)
+            if (narrow.Get(i, j) != 0) first = std::min(first, j), last = std::max(last, j);
+    for (int32_t pass = style.shadow != 0 ? 0 : 1; pass < 2; ++pass)
+        for (int32_t j = 0; j < narrow.height; ++j)
+            for (int32_t i = 0; i < room; ++i) {
+                const double alpha = (narrow.Get(i, j) & 255) / 255.0;
+                if (alpha <= 0) continue;
+                const double t = last > first ? double(j - first) / (last - first) : 0;
+                if (pass == 0) canvas.Blend(x + i + 1, y + j + 1, style.shadow, alpha);
+                else canvas.Blend(x + i, y + j, Mix(style.top, style.bottom, t), alpha);
+            }
+}
+
+void DrawRun(Canvas& letters, const Run& run, const Print& style, int32_t left, int32_t plateEnd = 0) {
     Canvas strip(run.cells * CellSide, CellSide);
-    DrawLettering(strip, run.text, left, WordTop, style);
+    if (plateEnd > 0) Plate(strip, 0, plateEnd);
+    PrintFitted(strip, run.text, left, CentredTop(run.text, style), run.cells * CellSide - left - 1, style);
     for (int32_t k = 0; k < run.cells; ++k) PutCell(letters, run.col + k, run.row, Crop(strip, k * CellSide, 0, CellSide, CellSide));
 }
 
 void DrawDigits(Canvas& letters) {
-    Lettering style;
-    style.scaleX = style.scaleY = 2;
+    Print style;
+    style.points = DigitPoints;
+    style.bold = true;
     style.top = Rgb(255, 244, 170);
     style.bottom = Rgb(244, 140, 30);
-    style.rim = Rgb(90, 44, 10);
+    style.shadow = Rgb(60, 30, 8);
+    style.align = TextAlign::Centre;
     for (int32_t d = 0; d < 10; ++d) {
         Canvas cell(CellSide, CellSide);
-        DrawLettering(cell, std::string(1, static_cast<char>('0' + d)), 5, 3, style);
+        Plate(cell, 0, CellSide);
+        const std::string digit(1, static_cast<char>('0' + d));
+        PrintText(cell, digit, CellSide / 2, CentredTop(digit, style), style);
         PutCell(letters, d % 5, d / 5, cell);
     }
 }
 
 // The caps are small gold diamonds that close a number or a message: the
-// left one at the right side of its cell, the right one at the left side.
+// left one at the right side of its cell, the right one at the left side,
+// each on its end of the plate.
 Canvas Cap(double centreX) {
-    return CutOut(
-        [centreX](const Pen& pen) {
-            pen.Polygon({{centreX, 6.5}, {centreX + 3, 10}, {centreX, 13.5}, {centreX - 3, 10}},
-                        Linear(centreX - 3, 6.5, Rgb(255, 240, 160), centreX + 3, 13.5, Rgb(200, 120, 20)));
-        },
-        Rgb(90, 44, 10));
+    Canvas cell(CellSide, CellSide);
+    const int32_t from = centreX > CellSide / 2 ? static_cast<int32_t>(centreX) - 3 : 0;
+    Plate(cell, from, from == 0 ? static_cast<int32_t>(centreX) + 4 : CellSide);
+    cell.Paste(CutOut(
+                   [centreX](const Pen& pen) {
+                       pen.Polygon({{centreX, 6.2}, {centreX + 3.2, 10}, {centreX, 13.8}, {centreX - 3.2, 10}},
+                                   Linear(centreX - 3, 6.5, Rgb(255, 240, 160), centreX + 3, 13.5, Rgb(200, 120, 20)));
+                   },
+                   Rgb(90, 44, 10)),
+               0, 0, true);
+    return cell;
 }
 
 // The blank glyph: one stretch of the grey bar behind the pause word, with
@@ -93,13 +183,15 @@ Canvas BarPiece() {
 }
 
 void DrawPauseWord(Canvas& letters) {
-    Lettering style;
-    style.tall = true;
+    Print style;
+    style.points = 11;
+    style.bold = true;
     style.top = Rgb(255, 252, 200);
     style.bottom = Rgb(255, 170, 40);
-    style.rim = Rgb(40, 24, 10);
+    style.shadow = Rgb(40, 24, 10);
     Canvas strip(2 * CellSide, CellSide);
-    DrawLettering(strip, "PAUSED", (2 * CellSide - LetteringWidth("PAUSED", style)) / 2, WordTop, style);
+    const int32_t room = 2 * CellSide - 2, width = std::min(room, LetterWidth("PAUSED", style));
+    PrintFitted(strip, "PAUSED", CellSide - width / 2, CentredTop("PAUSED", style), room, style);
     PutCell(letters, 3, 5, Crop(strip, 0, 0, CellSide, CellSide));
     PutCell(letters, 4, 5, Crop(strip, CellSide, 0, CellSide, CellSide));
 }
@@ -112,13 +204,18 @@ bool WriteLetters(const std::filesystem::path& gameFolder) {
     PutCell(letters, 0, 2, Cap(15.5));
     PutCell(letters, 1, 2, Cap(4.0));
     PutCell(letters, 4, 2, BarPiece());
-    for (const Label& label : Labels)
-        DrawRun(letters, label.run, LabelStyle(), label.end - LetteringWidth(label.run.text, LabelStyle()));
+    for (const Label& label : Labels) {
+        const int32_t left = label.end - 1 - LetterWidth(label.run.text, LabelStyle());
+        // The plate runs on under the cap; the inventory's label stands alone.
+        const bool counter = label.run.row != 9;
+        DrawRun(letters, label.run, LabelStyle(), left, counter ? label.end : label.run.cells * CellSide);
+    }
     // KEY stands flush right in its cell and CARD flush left in its own, so
     // that "GOT KEYCARD" reads as one word where the two cells meet.
     for (const Run& word : MessageWords) {
         const std::string text = word.text;
-        const int32_t left = text == "KEY" ? CellSide - LetteringWidth(text, WordStyle()) : text == "CARD" ? 0 : 1;
+        const int32_t width = std::min(LetterWidth(text, WordStyle()), CellSide - 2);
+        const int32_t left = text == "KEY" ? CellSide - width - 1 : text == "CARD" ? 0 : 1;
         DrawRun(letters, word, WordStyle(), left);
     }
     DrawPauseWord(letters);

@@ -8,6 +8,7 @@
 #include "mkdata/field_actors.h"
 #include "mkdata/field_cells.h"
 #include "mkdata/field_items.h"
+#include "mkdata/field_legend.h"
 #include "mkdata/field_noise.h"
 #include "mkdata/field_print.h"
 #include "mkdata/field_terrain.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int32_t Width = 350, Height = 600;
 constexpr int32_t PictureX = 160, PictureY = 485, PictureW = 179, PictureH = 104;
 constexpr int32_t MessageX = 6, MessageY = 490, MessageW = 146, MessageH = 102;
+// The legend's rows, between the key help and the boxes at the bottom.
+constexpr int32_t LegendTop = 216, LegendRow = 22;
 
 const uint32_t Bronze = Rgb(150, 112, 52), BronzeLight = Rgb(236, 200, 120), BronzeDark = Rgb(70, 48, 20);
 
@@ -102,62 +105,20 @@ void KeyHelp(Canvas& panel) {
     for (const Line& line : lines) {
         KeyCap(panel, 14, y, 70, line.key);
         PrintText(panel, line.what, 96, y + 1, Body());
-        y += 21;
+        y += 19;
     }
 }
 
-using Picture = std::function<void(Canvas& panel, int32_t x, int32_t y)>;
-
-Picture Thing(std::function<void(const Pen&)> paint) {
-    return [paint](Canvas& panel, int32_t x, int32_t y) { panel.Paste(CutOut(paint), x, y, true); };
-}
-
-Picture Ground(std::function<void(Canvas&, int32_t, int32_t)> paint) {
-    return [paint](Canvas& panel, int32_t x, int32_t y) {
-        paint(panel, x, y);
-        panel.FrameRect(x - 1, y - 1, CellSide + 2, CellSide + 2, Rgb(8, 8, 14), 1);
-    };
-}
-
+// Two columns of what the levels hold, from the legend's own list.
 void Legend(Canvas& panel) {
-    PrintText(panel, "THINGS YOU WILL MEET", 14, 212, SectionPrint());
-    const Band& meadow = bands[0];
-    struct Entry {
-        Picture picture;
-        const char* name;
-        const char* what;
-    };
-    const Entry entries[] = {
-        {Thing([](const Pen& p) { PaintKey(p, 0); }), "Key", "opens the wooden door"},
-        {Thing([](const Pen& p) { PaintKeycard(p, 0); }), "Keycard", "opens the steel door"},
-        {Thing([](const Pen& p) { PaintGem(p, 0, false); }), "Gem", "opens the exit"},
-        {Thing([](const Pen& p) { PaintExitPortal(p, 0); }), "Exit", "leave the level"},
-        {Thing([](const Pen& p) { PaintScroll(p, 0); }), "Scroll", "opens a vault"},
-        {Thing([](const Pen& p) { PaintBoot(p, 0); }), "Boots", "walk over lava"},
-        {Ground([](Canvas& c, int32_t x, int32_t y) { PaintLava(c, x, y, 0); }), "Lava", "no way over it barefoot"},
-        {Thing([](const Pen& p) { PaintAnkh(p, 0); }), "Ankh", "shields you a while"},
-        {Thing([](const Pen& p) { PaintRing(p, 0); }), "Ring", "freezes the enemy"},
-        {Thing([](const Pen& p) { PaintCoin(p, Coin::Gold); }), "Coins", "gold, silver, copper"},
-        {Thing(PaintMushroom), "Mushroom", "an extra life"},
-        {Thing(PaintDisc), "Disc", "good luck or bad"},
-        {Thing(PaintButton), "Button", "opens and shuts the gate"},
-        {Thing([](const Pen& p) { PaintTeleporter(p, 0); }), "Teleporter", "to its twin and back"},
-        {Thing([](const Pen& p) { PaintOneWayEntry(p, 0); }), "One-way", "no way back"},
-        {Ground([&](Canvas& c, int32_t x, int32_t y) { PaintZapper(c, x, y, meadow, true); }), "Zapper", "deadly while it sparks"},
-        {Ground([&](Canvas& c, int32_t x, int32_t y) { PaintArrow(c, x, y, meadow, Heading::Right); }), "Arrows",
-         "push you along"},
-        {Ground([&](Canvas& c, int32_t x, int32_t y) { PaintCrumblingFloor(c, x, y, meadow); }), "Crumbling floor",
-         "turns to lava"},
-        {Ground([&](Canvas& c, int32_t x, int32_t y) { PaintBarrier(c, x, y, meadow, 0); }), "Barrier", "the enemy can't pass"},
-        {Thing([&](const Pen& p) { PaintEnemy(p, Facing::Down, meadow); }), "Enemy", "don't let it catch you"},
-    };
-    const int32_t top = 230, rowHeight = 24, columnX[2] = {12, 180};
+    PrintText(panel, "THINGS YOU WILL MEET", 14, LegendTop - 18, SectionPrint());
+    const int32_t columnX[2] = {12, 180};
     int32_t index = 0;
-    for (const Entry& entry : entries) {
-        int32_t x = columnX[index % 2], y = top + rowHeight * (index / 2);
-        entry.picture(panel, x, y + 1);
-        PrintText(panel, entry.name, x + 26, y - 2, Body(true));
-        PrintText(panel, entry.what, x + 26, y + 11, Body());
+    for (const LegendEntry& entry : LegendEntries()) {
+        int32_t x = columnX[index % 2], y = LegendTop + LegendRow * (index / 2);
+        entry.picture(panel, x, y);
+        PrintText(panel, entry.name, x + 26, y - 3, Body(true));
+        PrintText(panel, entry.what, x + 26, y + 9, Body());
         ++index;
     }
 }

@@ -18,7 +18,7 @@ Canvas DrawRun() {
     for (int32_t row = 0; row < 2; ++row)
         for (int32_t facing = 0; facing < 4; ++facing) {
             Pose pose{static_cast<Facing>(facing), row == 0 ? 1.0 : -1.0};
-            PutCell(run, facing, row, CutOut([&](const Pen& pen) { PaintPlayer(pen, pose, EverydayLook()); }));
+            PutCell(run, facing, row, HaloCutOut([&](const Pen& pen) { PaintPlayer(pen, pose, EverydayLook()); }));
         }
     return run;
 }
@@ -39,7 +39,7 @@ Canvas WarpFrame(int32_t k) {
     beam.opacity = 0.6 * (1 - arrived) + 0.1;
     beam.Box(4.5, 0, 11, 20, 3, Linear(0, 0, Rgb(255, 255, 255), 0, 20, Rgb(150, 240, 255)));
     Canvas frame = Keyed(pad, FigureRim);
-    const Canvas player = CutOut([](const Pen& p) { PaintPlayer(p, Pose{}, EverydayLook()); });
+    const Canvas player = HaloCutOut([](const Pen& p) { PaintPlayer(p, Pose{}, EverydayLook()); });
     for (int32_t y = 0; y < CellSide; ++y)
         for (int32_t x = 0; x < CellSide; ++x) {
             uint32_t colour = player.Get(x, y);

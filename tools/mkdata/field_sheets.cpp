@@ -29,14 +29,22 @@ private:
 
     void Figure(int32_t col, int32_t row, const Painter& paint) { PutCell(sheet_, col, row, CutOut(paint)); }
     void Figure(TilePair at, const Painter& paint) { Figure(at.col, at.row, paint); }
-    // A thing to pick up, on its plate.
-    void Item(TilePair at, const std::function<void(const Pen&, double)>& paint) {
-        Figure(at, [&](const Pen& pen) { OnPlate(paint)(pen, 0); });
+    // The player or the enemy, in its pale rim.
+    void Actor(int32_t col, int32_t row, const Painter& paint) { PutCell(sheet_, col, row, HaloCutOut(paint)); }
+    // The enemy is drawn for its band alone: on pale ground a dark rim sets
+    // it off better than the pale one.
+    void Enemy(int32_t col, const Painter& paint) {
+        const bool paleGround = (Grey(band_.floorDark) & 255) > 150;
+        PutCell(sheet_, col, 1, HaloCutOut(paint, paleGround ? Rgb(40, 34, 46) : ActorHalo));
     }
-    // A thing to pick up lying on this band's ground, on its plate: a whole, solid cell.
+    // A thing to pick up, cut out.
+    void Item(TilePair at, const std::function<void(const Pen&, double)>& paint) {
+        Figure(at, [&](const Pen& pen) { Collectable(paint)(pen, 0); });
+    }
+    // A thing to pick up lying on this band's ground: a whole, solid cell.
     void OnFloor(TilePair at, const std::function<void(const Pen&, double)>& paint) {
         PaintFloor(sheet_, CellOrigin(at.col), CellOrigin(at.row), band_);
-        PutCell(sheet_, at.col, at.row, CutOut([&](const Pen& pen) { OnPlate(paint)(pen, 0); }));
+        PutCell(sheet_, at.col, at.row, CutOut([&](const Pen& pen) { Collectable(paint)(pen, 0); }));
     }
     template <typename Paint, typename... Args>
     void Ground(TilePair at, Paint paint, Args... args) {
@@ -65,20 +73,20 @@ Canvas SheetDrawer::Draw() {
 void SheetDrawer::Figures() {
     const PlayerLook everyday = EverydayLook();
     for (int32_t facing = 0; facing < 4; ++facing) {
-        Figure(facing, 0, [&](const Pen& pen) { PaintPlayer(pen, Pose{static_cast<Facing>(facing)}, everyday); });
-        Figure(facing, 1, [&](const Pen& pen) { PaintEnemy(pen, static_cast<Facing>(facing), band_); });
+        Actor(facing, 0, [&](const Pen& pen) { PaintPlayer(pen, Pose{static_cast<Facing>(facing)}, everyday); });
+        Enemy(facing, [&](const Pen& pen) { PaintEnemy(pen, static_cast<Facing>(facing), band_); });
     }
     // Stepping into the exit: seen from behind, dissolving into its light.
-    Figure(17, 0, [&](const Pen& pen) {
+    Actor(17, 0, [&](const Pen& pen) {
         PaintPlayer(pen, Pose{Facing::Up}, everyday);
         Pen light = pen;
         light.opacity = 0.55;
         light.Box(4, 0, 12, 20, 4, Linear(0, 20, Rgb(255, 250, 200), 0, 0, Rgb(255, 255, 255)));
         for (auto [sx, sy] : Points{{3.5, 6}, {16.5, 4}, {15, 14}, {4.5, 16}}) Twinkle(pen, sx, sy, 1.6, Rgb(255, 255, 220));
     });
-    Figure(1, 2, [&](const Pen& pen) { PaintPlayer(pen, Pose{Facing::Down, 0, 1, Face::Smile}, everyday); });
+    Actor(1, 2, [&](const Pen& pen) { PaintPlayer(pen, Pose{Facing::Down, 0, 1, Face::Smile}, everyday); });
     // Fallen, seeing stars.
-    Figure(1, 4, [&](const Pen& pen) {
+    Actor(1, 4, [&](const Pen& pen) {
         Pen lying = pen;
         lying.angle = -Pi / 2;
         lying.ox = 1.5;
@@ -86,7 +94,7 @@ void SheetDrawer::Figures() {
         for (auto [sx, sy] : Points{{3.5, 3.5}, {7.5, 2.2}, {11.5, 3.2}}) Twinkle(pen, sx, sy, 1.5, Rgb(255, 236, 90));
     });
     // The zapper's flash: the bones show through.
-    Figure(0, 14, [&](const Pen& pen) {
+    Actor(0, 14, [&](const Pen& pen) {
         PaintPlayer(pen, Pose{Facing::Down, 0, 0.6, Face::Shout, true}, ZappedLook());
         for (auto [x0, y0, x1, y1] : std::initializer_list<std::tuple<double, double, double, double>>{
                  {1, 3, 3.5, 8}, {19, 2, 16.5, 7.5}, {1.5, 17, 4, 12}, {18.5, 17.5, 16, 12.5}}) {
@@ -158,14 +166,14 @@ void SheetDrawer::MarkersAndOverlays() {
     if (IsVolcano()) {
         // Tumbling down the shaft, a quarter turn per picture, then flat on the ground.
         for (int32_t turn = 0; turn < 4; ++turn)
-            Figure(turn, 17, [&](const Pen& pen) {
+            Actor(turn, 17, [&](const Pen& pen) {
                 Pen turned = pen;
                 turned.angle = turn * Pi / 2;
                 turned.ox = 0.3;
                 turned.oy = 0.4;
                 PaintPlayer(turned, Pose{Facing::Down, 0.8, 1, Face::Shout}, EverydayLook());
             });
-        Figure(0, 18, [&](const Pen& pen) {
+        Actor(0, 18, [&](const Pen& pen) {
             Pen flat = pen;
             flat.pivotY = 19;
             flat.stretchY = 0.55;
@@ -181,7 +189,7 @@ void SheetDrawer::Configured() {
     Ground(wallTile, [](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintWall(c, x, y, b); });
     Ground(barrierTile, PaintBarrier, 0);
     Ground(barrier2Tile, PaintBarrier, 1);
-    Ground(lavaTile, [](Canvas& c, int32_t x, int32_t y, const Band&) { PaintLava(c, x, y, 0); });
+    Ground(lavaTile, [](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintLava(c, x, y, 0, b.accentDark); });
     Ground(crumblingFloorTile, [](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintCrumblingFloor(c, x, y, b); });
     Ground(wallTrapTile, [](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintWallTrap(c, x, y, b); });
     Ground(zapperOffTile, PaintZapper, false);

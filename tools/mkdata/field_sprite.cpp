@@ -54,6 +54,14 @@ Paint Radial(double cx, double cy, double r, uint32_t inner, uint32_t outer) {
     return [=](double x, double y) { return Mix(inner, outer, std::hypot(x - cx, y - cy) / r); };
 }
 
+Paint Stepped(double cx, double cy, double r, uint32_t light, uint32_t dark, int32_t steps) {
+    return [=](double x, double y) {
+        const double t = std::min(1.0, std::hypot(x - cx, y - cy) / r);
+        const int32_t step = std::min(steps - 1, static_cast<int32_t>(t * steps));
+        return Mix(light, dark, steps > 1 ? double(step) / (steps - 1) : 0);
+    };
+}
+
 std::pair<double, double> Pen::ToPixel(double x, double y) const {
     if (mirror) x = 2 * pivotX - x;
     double c = std::cos(angle), s = std::sin(angle);

@@ -1,6 +1,6 @@
 // The fourteen animation strips: seven even steps of each thing's loop, in
 // one row of cells. They are drawn in every band, so none shows a floor;
-// the things to pick up lie on their plate, as on the tile sheets.
+// the things to pick up are drawn as on the tile sheets.
 #include "mkdata/field_cells.h"
 #include "mkdata/field_items.h"
 #include "mkdata/field_terrain.h"
@@ -37,15 +37,15 @@ bool WriteAnimationStrips(const std::filesystem::path& gameFolder) {
         {"door2", PaintSteelDoor},
         {"mon", PaintOneWayEntry},
         {"xmon", PaintOneWayExit},
-        {"ankh", OnPlate(PaintAnkh)},
-        {"ring", OnPlate(PaintRing)},
-        {"key2", OnPlate(PaintKeycard)},
-        {"key", OnPlate(PaintKey)},
-        {"gem", OnPlate([](const Pen& pen, double phase) { PaintGem(pen, phase, false); })},
-        {"boot", OnPlate(PaintBoot)},
+        {"ankh", Collectable(PaintAnkh)},
+        {"ring", Collectable(PaintRing)},
+        {"key2", Collectable(PaintKeycard)},
+        {"key", Collectable(PaintKey)},
+        {"gem", Collectable([](const Pen& pen, double phase) { PaintGem(pen, phase, false); })},
+        {"boot", Collectable(PaintBoot)},
         {"vault", PaintVault},
         {"door", PaintDoor},
-        {"code", OnPlate(PaintScroll)},
+        {"code", Collectable(PaintScroll)},
         {"tele", PaintTeleporter},
     };
     bool ok = WritePicture(gameFolder, "Animation", "lava", DrawLavaStrip());

@@ -32,7 +32,7 @@ void GrassFloor(Canvas& c, int32_t x, int32_t y, const Band& b) {
             double t = TileTexture(b.seed, i, j, Cell);
             uint32_t p = Mix(b.floorDark, b.floorLight, t);
             double blade = Hash01(b.seed + 1, i, j);
-            if (blade < 0.10) p = Mix(p, Rgb(170, 214, 110), 0.45);
+            if (blade < 0.10) p = Mix(p, Rgb(130, 186, 80), 0.4);
             else if (blade > 0.92) p = Mix(p, b.grout, 0.6);
             c.Put(x + i, y + j, p);
         }
@@ -62,10 +62,10 @@ void PlateFloor(Canvas& c, int32_t x, int32_t y, const Band& b) {
             uint32_t p = Mix(b.floorDark, b.floorLight, 0.35 + 0.4 * TileTexture(b.seed, i, j, Cell));
             // Diamond tread, raised and lit from the top left.
             int32_t u = (i + j) % 5, v = (i - j + 20) % 5;
-            if (u == 0 && v == 2) p = Mix(p, Rgb(200, 206, 214), 0.45);
+            if (u == 0 && v == 2) p = Mix(p, Rgb(214, 170, 130), 0.45);
             if (u == 1 && v == 3) p = Mix(p, b.grout, 0.5);
             if (i == 0 || j == 0) p = b.grout;
-            else if (i == 1 || j == 1) p = Mix(p, Rgb(220, 226, 232), 0.3);
+            else if (i == 1 || j == 1) p = Mix(p, Rgb(226, 190, 156), 0.3);
             else if (i == Cell - 1 || j == Cell - 1) p = Mix(p, b.grout, 0.45);
             c.Put(x + i, y + j, p);
         }
@@ -148,7 +148,7 @@ void RockWall(Canvas& c, int32_t x, int32_t y, const Band& b) {
             uint32_t p = Mix(b.wallDark, b.wallLight, t * t * 1.4);
             if (Ridge(b.seed + 13, i, j, 3) < 0.04) p = Mix(p, b.wallDark, 0.85);
             int32_t depth = 1 + static_cast<int32_t>(Hash01(b.seed + 14, i / 5, j / 5) * 2.5);
-            c.Put(x + i, y + j, Bevel(p, i, j, depth, Rgb(200, 180, 186), Rgb(24, 16, 22)));
+            c.Put(x + i, y + j, Bevel(p, i, j, depth, Rgb(214, 204, 236), Rgb(24, 16, 30)));
         }
     // Specks of the crystal that lights these caves.
     for (auto [sx, sy] : Points{{5, 14}, {6, 14}, {14, 6}, {13, 15}, {12, 15}})
@@ -163,8 +163,8 @@ void BrickWall(Canvas& c, int32_t x, int32_t y, const Band& b) {
             uint32_t brick = Mix(b.wallDark, b.wallLight, 0.35 + 0.65 * TileTexture(b.seed + 15, i, j, Cell));
             brick = Mix(brick, b.wallMid, Hash01(b.seed + 16, (i + course * 10) / 10, course) * 0.5);
             uint32_t p = brick;
-            if (jj == 9 || ii == 9) p = Rgb(58, 52, 50);
-            else if (jj == 0 || ii == 0) p = Mix(brick, Rgb(255, 200, 160), 0.35);
+            if (jj == 9 || ii == 9) p = Rgb(30, 30, 40);
+            else if (jj == 0 || ii == 0) p = Mix(brick, Rgb(226, 234, 255), 0.35);
             else if (jj == 8 || ii == 8) p = Mix(brick, b.wallDark, 0.5);
             c.Put(x + i, y + j, p);
         }
@@ -186,11 +186,11 @@ void CarvedWall(Canvas& c, int32_t x, int32_t y, const Band& b) {
     for (int32_t j = 0; j < Cell; ++j)
         for (int32_t i = 0; i < Cell; ++i) {
             uint32_t p = Mix(b.wallMid, b.wallLight, 0.3 + 0.7 * TileTexture(b.seed + 19, i, j, Cell));
-            p = Bevel(p, i, j, 2, Mix(b.wallLight, Rgb(255, 236, 190), 0.4), b.wallDark);
+            p = Bevel(p, i, j, 2, Mix(b.wallLight, Rgb(214, 255, 226), 0.4), b.wallDark);
             // A recessed panel: its own edges lit the other way round.
             if (i >= 5 && i <= 14 && j >= 5 && j <= 14) {
                 if (i == 5 || j == 5) p = Mix(p, b.wallDark, 0.55);
-                else if (i == 14 || j == 14) p = Mix(p, Rgb(255, 236, 190), 0.5);
+                else if (i == 14 || j == 14) p = Mix(p, Rgb(214, 255, 226), 0.5);
                 else p = Mix(p, b.wallMid, 0.5);
             }
             c.Put(x + i, y + j, p);
@@ -215,15 +215,17 @@ void ObsidianWall(Canvas& c, int32_t x, int32_t y, const Band& b) {
         }
 }
 
-void MagmaWall(Canvas& c, int32_t x, int32_t y, const Band& b) {
+void CooledRockWall(Canvas& c, int32_t x, int32_t y, const Band& b) {
+    // Blocks of cold black rock, cut by dark joints; nothing in them glows.
     for (int32_t j = 0; j < Cell; ++j)
         for (int32_t i = 0; i < Cell; ++i) {
-            uint32_t p = Mix(b.wallDark, b.wallLight, TileTexture(b.seed + 21, i, j, Cell));
             CellDistance block = TileCells(b.seed + 22, i + 0.5, j + 0.5, Cell, 2);
+            double tone = 0.85 + 0.3 * Hash01(b.seed + 23, block.id, 3);
+            uint32_t p = Shade(Mix(b.wallDark, b.wallLight, TileTexture(b.seed + 21, i, j, Cell)), tone);
             double gap = block.second - block.nearest;
-            if (gap < 0.9) p = Mix(Rgb(255, 210, 70), Rgb(230, 70, 14), gap / 0.9);
-            else if (gap < 2.2) p = Mix(Rgb(110, 26, 8), p, (gap - 0.9) / 1.3);
-            c.Put(x + i, y + j, Bevel(p, i, j, 2, Rgb(130, 110, 100), Rgb(8, 6, 6)));
+            if (gap < 1.2) p = Mix(Shade(b.wallDark, 0.5), p, gap / 1.6);
+            if (Hash01(b.seed + 24, i, j) < 0.05) p = Mix(p, Rgb(150, 156, 176), 0.4);
+            c.Put(x + i, y + j, Bevel(p, i, j, 2, Rgb(74, 78, 94), Rgb(4, 4, 6)));
         }
 }
 
@@ -270,7 +272,7 @@ void PaintWall(Canvas& c, int32_t x, int32_t y, const Band& b) {
     case BandLook::Glacier: IceWall(c, x, y, b); break;
     case BandLook::Temple: CarvedWall(c, x, y, b); break;
     case BandLook::Void: ObsidianWall(c, x, y, b); break;
-    case BandLook::Volcano: MagmaWall(c, x, y, b); break;
+    case BandLook::Volcano: CooledRockWall(c, x, y, b); break;
     }
     Solidify(c, x, y, Cell, Cell);
 }
@@ -474,33 +476,41 @@ void PaintMarker(Canvas& c, int32_t x, int32_t y, const Band& b, int32_t sign) {
     });
 }
 
-void PaintLava(Canvas& c, int32_t x, int32_t y, double phase) {
-    const double t = 2 * Pi * phase;
+void PaintLava(Canvas& c, int32_t x, int32_t y, double phase, uint32_t tint) {
+    // Molten rock with floating crust: noise without any direction, every
+    // layer repeating once per cell. The flow walks a small circle through
+    // the noise, so the loop closes where it began.
+    const double t = 2 * Pi * phase, dx = 2.5 * std::cos(t), dy = 2.5 * std::sin(t);
+    const uint32_t crust = Mix(Rgb(60, 12, 6), tint, 0.4), deep = Mix(Rgb(150, 30, 8), tint, 0.2);
     for (int32_t j = 0; j < Cell; ++j)
         for (int32_t i = 0; i < Cell; ++i) {
-            double u = 2 * Pi * (i + 0.5) / Cell, v = 2 * Pi * (j + 0.5) / Cell;
-            double heat = 0.5 + 0.26 * std::sin(u + 0.9 * std::sin(v + t)) + 0.2 * std::sin(2 * v - t + 0.8 * std::sin(u)) +
-                          0.12 * std::sin(u + 2 * v + 2 * t) + 0.08 * std::sin(3 * u - v - t);
+            const double u = i + 0.5, v = j + 0.5;
+            const CellDistance plate = TileCells(41, u + dx, v - dy, Cell, 4);
+            const double swirl = TileNoise(43, u - dy, v + dx, Cell, 5);
+            const double fine = TileNoise(47, u + dy, v + dx, Cell, 10);
+            double heat = 0.35 + 0.55 * std::min(1.0, plate.nearest / 4.0) + 0.2 * (swirl - 0.5) + 0.15 * (fine - 0.5);
+            heat = std::clamp(heat, 0.0, 1.0);
             uint32_t p;
-            if (heat < 0.38) p = Mix(Rgb(70, 14, 6), Rgb(140, 32, 8), heat / 0.38);
-            else if (heat < 0.72) p = Mix(Rgb(206, 60, 10), Rgb(255, 140, 24), (heat - 0.38) / 0.34);
-            else p = Mix(Rgb(255, 176, 40), Rgb(255, 244, 170), std::min(1.0, (heat - 0.72) / 0.3));
+            if (heat < 0.42) p = Mix(crust, deep, heat / 0.42);
+            else if (heat < 0.7) p = Mix(Rgb(214, 64, 12), Rgb(255, 146, 26), (heat - 0.42) / 0.28);
+            else p = Mix(Rgb(255, 178, 44), Rgb(255, 246, 176), (heat - 0.7) / 0.3);
             c.Put(x + i, y + j, p);
         }
-    // Two bubbles that swell and burst once per loop, at different times.
+    // Two small bubbles that swell and burst once per loop, at different
+    // times; soft in colour, so that a lake of lava shows no grid of them.
     Sprite bubbles(Cell, Cell);
     Pen pen(bubbles);
     for (auto [bx, by, offset] : std::initializer_list<std::tuple<double, double, double>>{{6, 13, 0.0}, {14, 6, 0.5}}) {
         double life = std::fmod(phase + offset, 1.0);
         if (life < 0.72) {
-            double r = 0.8 + 2.2 * life / 0.72;
-            pen.Disc(bx, by, r + 0.6, Solid(Rgb(150, 30, 6)));
-            pen.Disc(bx, by, r, Radial(bx - r * 0.35, by - r * 0.35, r * 1.4, Rgb(255, 250, 190), Rgb(255, 120, 20)));
+            double r = 0.6 + 1.2 * life / 0.72;
+            pen.Disc(bx, by, r + 0.5, Solid(Rgb(200, 64, 14)));
+            pen.Disc(bx, by, r, Radial(bx - r * 0.35, by - r * 0.35, r * 1.4, Rgb(255, 214, 120), Rgb(255, 130, 24)));
         } else {
-            double spread = 2.5 + (life - 0.72) * 10;
+            double spread = 1.5 + (life - 0.72) * 7;
             for (int32_t k = 0; k < 5; ++k) {
                 double a = k * 2 * Pi / 5 + 0.3;
-                pen.Disc(bx + spread * std::cos(a), by + spread * std::sin(a), 0.8, Solid(Rgb(255, 220, 110)));
+                pen.Disc(bx + spread * std::cos(a), by + spread * std::sin(a), 0.6, Solid(Rgb(255, 190, 90)));
             }
         }
     }

@@ -1,4 +1,5 @@
-// mkdata: writes the whole game folder's data, deterministically.
+// mkdata: writes the game folder's pictures, sounds and configuration,
+// deterministically. The music is converted from its scores by the build.
 #include <cstdio>
 #include <filesystem>
 
@@ -19,7 +20,6 @@ int main(int argc, char** argv) {
     ok = WriteFieldPictures(folder) && ok;
     ok = WriteScreenPictures(folder) && ok;
     ok = WriteSounds(folder) && ok;
-    ok = WriteMusic(folder) && ok;
     if (!ok) {
         std::fprintf(stderr, "mkdata: some game data could not be written to %s\n", folder.c_str());
         return 1;

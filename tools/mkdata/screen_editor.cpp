@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "assets/tile_layout.h"
+#include "editor/editor_tools.h"
+#include "media/tile_grid.h"
 #include "mkdata/screen_kit.h"
 #include "mkdata/screen_parts.h"
 
@@ -85,29 +87,28 @@ Canvas RandomCoin(const FieldArt& field) {
     return c;
 }
 
+// The icons of the tools that lay no one field tile; blank for any other.
+Canvas DrawnToolIcon(EditorTool tool, const FieldArt& field) {
+    switch (tool) {
+    case ToolRandomCoin: return RandomCoin(field);
+    case ToolEraser: return Eraser();
+    case ToolClearMap: return Button(20, 20, SheetSymbol, 0xFFFFFF, Rgb(200, 210, 240));
+    case ToolTestPlay: return Button(20, 20, PlaySymbol, Rgb(170, 255, 150), Rgb(40, 190, 60));
+    case ToolLeave: return Button(20, 20, LeaveSymbol, Rgb(255, 200, 180), Rgb(230, 70, 50));
+    default: return Canvas(20, 20, 0);
+    }
+}
+
 } // namespace
 
+// Each tool's icon at its place in the palette: the field tile its entry
+// names, or a drawing of our own.
 Canvas ToolSheet(const FieldArt& field) {
-    using namespace tile_layout;
-    Canvas sheet(21 * 4 + 1, 21 * 9 + 1, 0);
-    auto put = [&](int32_t tool, const Canvas& icon) { sheet.Paste(icon, 21 * (tool % 4) + 1, 21 * (tool / 4) + 1); };
-    const TilePair cells[] = {
-        {0, 0},        {0, 1},          {gemTile},        {0, 5},
-        floorTile,     wallTile,        wallTrapTile,     crumblingFloorTile,
-        barrierTile,   lavaTile,        zapperOnTile,     zapperOffTile,
-        arrowUpTile,   arrowDownTile,   arrowLeftTile,    arrowRightTile,
-        keyTile,       doorTile,        key2Tile,         door2Tile,
-        scrollTile,    vaultTile,       gateTile,         buttonTile,
-        bootTile,      ankhTile,        ringTile,         teleTile,
-        monTile,       xmonTile,        mushTile,
-    };
-    int32_t tool = 0;
-    for (const TilePair& cell : cells) put(tool++, field.Tile(cell));
-    put(31, RandomCoin(field));
-    put(32, Eraser());
-    put(33, Button(20, 20, SheetSymbol, 0xFFFFFF, Rgb(200, 210, 240)));
-    put(34, Button(20, 20, PlaySymbol, Rgb(170, 255, 150), Rgb(40, 190, 60)));
-    put(35, Button(20, 20, LeaveSymbol, Rgb(255, 200, 180), Rgb(230, 70, 50)));
+    Canvas sheet(TilePitch * ToolColumns + 1, TilePitch * ToolRows + 1, 0);
+    for (const ToolEntry& t : editorTools) {
+        const Canvas icon = t.icon == DrawnIcon ? DrawnToolIcon(t.tool, field) : field.Tile(t.icon);
+        sheet.Paste(icon, TilePitch * (t.tool % ToolColumns) + 1, TilePitch * (t.tool / ToolColumns) + 1);
+    }
     return sheet;
 }
 

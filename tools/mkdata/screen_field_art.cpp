@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/tile_layout.h"
+#include "media/tile_grid.h"
 #include "media/bitmap.h"
 
 bool ReadGamePicture(const std::filesystem::path& path, Canvas& out) {
@@ -24,7 +25,7 @@ namespace {
 Canvas Cell(const Canvas& from, int32_t col, int32_t row) {
     Canvas tile(20, 20, 0);
     for (int32_t y = 0; y < 20; ++y)
-        for (int32_t x = 0; x < 20; ++x) tile.Put(x, y, from.Get(21 * col + 1 + x, 21 * row + 1 + y));
+        for (int32_t x = 0; x < 20; ++x) tile.Put(x, y, from.Get(TilePitch * col + 1 + x, TilePitch * row + 1 + y));
     return tile;
 }
 

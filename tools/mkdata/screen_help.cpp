@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/tile_layout.h"
+#include "media/tile_grid.h"
 #include "mkdata/config_file.h"
 #include "mkdata/screen_help_page.h"
 #include "mkdata/screen_kit.h"
@@ -430,7 +431,7 @@ Canvas EditorTools(const FieldArt& field) {
     for (int32_t tool = 0; tool < 36; ++tool) {
         const int32_t col = tool % 4, row = tool / 4, x = Left + 184 * col, y = top + 42 * row;
         Well(p.canvas, x, y, 40, 40);
-        p.canvas.Paste(Big(Crop(sheet, 21 * col + 1, 21 * row + 1, 20, 20)), x, y, true);
+        p.canvas.Paste(Big(Crop(sheet, TilePitch * col + 1, TilePitch * row + 1, 20, 20)), x, y, true);
         p.canvas.Text(names[tool], x + 50, y + 11, 13, Ink, true);
     }
     p.Text("Objects are one of a kind: placing one again moves it. The first teleporter goes where you click, "

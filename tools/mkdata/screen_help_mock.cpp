@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/tile_layout.h"
+#include "media/tile_grid.h"
 #include "mkdata/screen_help_page.h"
 #include "mkdata/screen_kit.h"
 
@@ -20,7 +21,7 @@ public:
     void Draw(Canvas& c, int32_t x, int32_t y, int32_t col, int32_t row) const {
         for (int32_t j = 0; j < 20; ++j)
             for (int32_t i = 0; i < 20; ++i) {
-                uint32_t p = letters_.Get(21 * col + 1 + i, 21 * row + 1 + j);
+                uint32_t p = letters_.Get(TilePitch * col + 1 + i, TilePitch * row + 1 + j);
                 if (p != 0) c.Put(x + i, y + j, p);
             }
     }

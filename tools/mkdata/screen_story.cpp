@@ -14,58 +14,96 @@ namespace {
 using namespace screen;
 namespace fs = std::filesystem;
 
-// A round medallion filling a 128 x 128 texture: a rim shaded from `rimTop`
-// to `rimBottom` around a stone face, for the spinning square of the title
-// and of the game over.
-Canvas Medallion(uint32_t background, uint32_t face, uint32_t rimTop, uint32_t rimBottom, uint32_t seed) {
-    Canvas c(128, 128, NearBlack);
-    StoneFill(c, 0, 0, 128, 128, background, seed, 1.2);
-    Canvas ring(128 * Fine, 128 * Fine, 0);
-    ring.FillCircle(64 * Fine, 64 * Fine, 60 * Fine, 0xFFFFFF);
-    PaintMask(c, Downsample(ring, Fine), 0, 0, rimTop, rimBottom, Outline, 1);
-    Canvas inner(128, 128, 0);
-    StoneFill(inner, 0, 0, 128, 128, face, seed + 1);
-    Canvas disc(128 * Fine, 128 * Fine, 0);
-    disc.FillCircle(64 * Fine, 64 * Fine, 53 * Fine, 0xFFFFFF);
-    Canvas cover = Downsample(disc, Fine);
-    for (int32_t y = 0; y < 128; ++y)
-        for (int32_t x = 0; x < 128; ++x) {
-            double a = (cover.Get(x, y) & 255) / 255.0;
-            double dx = (x - 52) / 64.0, dy = (y - 46) / 64.0;
-            uint32_t lit = Mix(inner.Get(x, y), 0xFFFFFF, 0.25 * std::max(0.0, 1.0 - dx * dx - dy * dy));
-            c.Blend(x, y, Mix(lit, NearBlack, 0.15 + 0.35 * y / 128.0), a);
+// The spinning emblems are point-sampled from 128 to over 400 pixels: they
+// are drawn in bold flat shapes with outlines of two or three pixels, and
+// everything outside the disc is pure black, the transparent colour.
+constexpr int32_t EmblemSide = 128;
+constexpr double EmblemCentre = 63.5, EmblemRadius = 62;
+
+struct EmblemLook {
+    uint32_t face, faceLight, rim, rimDark;
+};
+
+// Rings from the edge in: a three-pixel outline, an eight-pixel rim in two
+// flat tones (lit top left), a three-pixel groove, and a flat face whose
+// inner half is lit toward the top left.
+Canvas EmblemDisc(const EmblemLook& look) {
+    Canvas c(EmblemSide, EmblemSide, 0);
+    for (int32_t y = 0; y < EmblemSide; ++y)
+        for (int32_t x = 0; x < EmblemSide; ++x) {
+            const double dx = x - EmblemCentre, dy = y - EmblemCentre, d = std::hypot(dx, dy);
+            if (d > EmblemRadius) continue;
+            uint32_t p = Outline;
+            if (d <= EmblemRadius - 11) p = Outline;
+            if (d > EmblemRadius - 11 && d <= EmblemRadius - 3) p = dx + dy < 0 ? look.rim : look.rimDark;
+            if (d <= EmblemRadius - 14) p = d <= EmblemRadius - 24 && dx + dy < -8 ? look.faceLight : look.face;
+            c.Put(x, y, p);
+        }
+    return c;
+}
+
+// The gem and the lettering are drawn at half the emblem's size and doubled
+// pixel for pixel, so that no stroke or outline is thinner than two pixels.
+constexpr int32_t Half = EmblemSide / 2;
+
+// A flat gem with a dark outline, centred at (cx, cy) of the half-size
+// picture; `split` pushes its halves apart when it is broken.
+void BoldGem(Canvas& half, double cx, double cy, double size, uint32_t colour, double split = 0) {
+    Canvas big(Half * Fine, Half * Fine, 0);
+    const double s = size * Fine, x = cx * Fine, y = cy * Fine;
+    const double girdle = y - 0.12 * s, table = y - 0.5 * s, tip = y + 0.85 * s;
+    for (int32_t side = 0; side < 2; ++side) {
+        const double sign = side == 0 ? -1 : 1, shift = sign * split * Fine;
+        big.FillPolygon({{x + shift, table - 0.22 * s}, {x + shift + sign * 0.7 * s, table - 0.22 * s},
+                         {x + shift + sign * 1.25 * s, girdle}, {x + shift, tip + 0.3 * s}},
+                        Outline);
+        const uint32_t lit = side == 0 ? Mix(colour, 0xFFFFFF, 0.45) : colour;
+        const uint32_t shade = side == 0 ? Mix(colour, NearBlack, 0.2) : Mix(colour, NearBlack, 0.5);
+        big.FillPolygon({{x + shift, table}, {x + shift + sign * 0.55 * s, table}, {x + shift + sign * 0.95 * s, girdle},
+                         {x + shift, girdle}},
+                        lit);
+        big.FillPolygon({{x + shift, girdle + 0.1 * s}, {x + shift + sign * 0.95 * s, girdle + 0.1 * s}, {x + shift, tip}},
+                        shade);
+    }
+    big.FillRect(static_cast<int32_t>(x - 0.45 * s), static_cast<int32_t>(table + 0.1 * s), static_cast<int32_t>(0.3 * s),
+                 Fine, Mix(colour, 0xFFFFFF, 0.85));
+    half.Paste(Downsample(big, Fine), 0, 0, true);
+}
+
+// Bold lettering with a one-pixel outline at half size, two when doubled.
+void EmblemText(Canvas& half, const std::string& text, int32_t y, int32_t points, uint32_t fill) {
+    OutlinedText(half, text, Half / 2, y, points, fill, Outline, true, TextAlign::Centre, 1);
+}
+
+// No pure black inside the disc, only outside it.
+Canvas Keyed(Canvas c) {
+    for (int32_t y = 0; y < EmblemSide; ++y)
+        for (int32_t x = 0; x < EmblemSide; ++x) {
+            const bool inside = std::hypot(x - EmblemCentre, y - EmblemCentre) <= EmblemRadius;
+            if (!inside) c.Put(x, y, 0);
+            else if (c.Get(x, y) == 0) c.Put(x, y, NearBlack);
         }
     return c;
 }
 
 Canvas Logo() {
-    Canvas c = Medallion(Rgb(14, 18, 44), Rgb(40, 62, 140), GoldLight, GoldDark, 6401);
-    Canvas big(128 * Fine, 128 * Fine, 0);
-    Gem(big, 64 * Fine, 52 * Fine, 30 * Fine, Rgb(70, 150, 255));
-    c.Paste(Downsample(big, Fine), 0, 0, true);
-    Sparkle(c, 50, 34, 9, 0xFFFFFF);
-    TitleText(c, "QUARN", 64, 84, 17, GoldLight, Rgb(214, 136, 36), TextAlign::Centre, 1);
-    return c;
+    Canvas c = EmblemDisc({Rgb(36, 58, 136), Rgb(58, 88, 180), GoldLight, Rgb(200, 130, 36)});
+    Canvas half(Half, Half, 0);
+    BoldGem(half, 32, 25, 14, Rgb(70, 150, 255));
+    EmblemText(half, "QUARN", 37, 8, GoldLight);
+    c.Paste(Scaled(half, 2), 0, 0, true);
+    return Keyed(c);
 }
 
 // The game-over emblem: the gem broken in two on a dark red face.
 Canvas DeathEmblem() {
-    Canvas c = Medallion(Rgb(30, 8, 10), Rgb(92, 24, 26), Rgb(220, 200, 190), Rgb(90, 70, 66), 6402);
-    for (int32_t half = 0; half < 2; ++half) {
-        Canvas big(128 * Fine, 128 * Fine, 0);
-        Gem(big, 64 * Fine, 54 * Fine, 28 * Fine, Rgb(150, 60, 70));
-        // Keep one side of the crack and shift it apart from the other.
-        Canvas piece(128 * Fine, 128 * Fine, 0);
-        for (int32_t y = 0; y < big.height; ++y)
-            for (int32_t x = 0; x < big.width; ++x) {
-                const double crack = 64 * Fine + 6 * Fine * std::sin(y / (5.0 * Fine)) - (y - 54 * Fine) * 0.15;
-                if ((x < crack) == (half == 0)) piece.Put(x + (half == 0 ? -4 : 4) * Fine, y + (half == 0 ? 0 : 3) * Fine,
-                                                          big.Get(x, y));
-            }
-        c.Paste(Downsample(piece, Fine), 0, 0, true);
-    }
-    TitleText(c, "GAME OVER", 64, 84, 13, Rgb(255, 210, 190), Rgb(200, 50, 40), TextAlign::Centre, 1);
-    return c;
+    Canvas c = EmblemDisc({Rgb(110, 26, 28), Rgb(146, 40, 40), Rgb(226, 210, 196), Rgb(130, 104, 96)});
+    Canvas half(Half, Half, 0);
+    BoldGem(half, 32, 22, 11, Rgb(170, 70, 80), 1.5);
+    EmblemText(half, "GAME", 32, 8, Rgb(255, 214, 196));
+    EmblemText(half, "OVER", 42, 8, Rgb(255, 214, 196));
+    c.Paste(Scaled(half, 2), 0, 0, true);
+    return Keyed(c);
 }
 
 // Who speaks on a page of the ending, with a likeness taken from the

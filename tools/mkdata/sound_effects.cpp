@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <initializer_list>
+
+#include "mkdata/sound_voice.h"
 
 namespace {
 
@@ -77,43 +78,6 @@ void AddNoiseHit(Samples& s, double at, double cutoff, double tau, double level,
     }
 }
 
-// A voiced cry: glottal pulses at pitch(t) through three formants(t),
-// shaped by level(t), with a little breath and jitter so it sounds alive.
-Samples Voice(double seconds, const std::function<double(double)>& pitch,
-              const std::function<std::array<double, 3>(double)>& formants, const std::function<double(double)>& level,
-              uint32_t seed) {
-    SoundRandom random(seed);
-    Samples s = Silence(seconds);
-    std::array<Resonator, 3> tract;
-    constexpr std::array<double, 3> bandwidths = {90.0, 120.0, 180.0};
-    constexpr std::array<double, 3> gains = {1.0, 0.55, 0.3};
-    Phase glottis;
-    double previous = 0.0;
-    double jitter = 0.0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = TimeOf(i);
-        jitter += 0.002 * (random.Signed() - 20.0 * jitter);
-        const double p = glottis.Advance(pitch(t) * (1.0 + jitter), R);
-        // The pulse of the glottis opening and closing (Rosenberg's shape).
-        double flow = 0.0;
-        if (p < 0.4) flow = 0.5 * (1.0 - std::cos(TwoPi * 0.5 * p / 0.4));
-        else if (p < 0.6) flow = std::cos(TwoPi * 0.25 * (p - 0.4) / 0.2);
-        const double source = (flow - previous) * 6.0 + 0.04 * random.Signed();
-        previous = flow;
-        const std::array<double, 3> f = formants(t);
-        double v = 0.0;
-        for (size_t k = 0; k < 3; ++k) v += gains[k] * tract[k].Process(source, R, f[k], bandwidths[k]);
-        s[i] = static_cast<float>(v * level(t));
-    }
-    return s;
-}
-
-std::array<double, 3> Blend(const std::array<double, 3>& a, const std::array<double, 3>& b, double u) {
-    u = std::clamp(u, 0.0, 1.0);
-    const double smooth = u * u * (3.0 - 2.0 * u);
-    return {a[0] + (b[0] - a[0]) * smooth, a[1] + (b[1] - a[1]) * smooth, a[2] + (b[2] - a[2]) * smooth};
-}
-
 // A feedback echo of `delay` seconds.
 void AddEcho(Samples& s, double delay, double feedback) {
     const size_t d = At(delay, R);
@@ -124,18 +88,29 @@ void SoftClip(Samples& s, double drive) {
     for (float& v : s) v = static_cast<float>(std::tanh(drive * v) / std::tanh(drive));
 }
 
-// The floor crumbles: a dull knock, then a shower of grit thinning out.
+// The floor crumbles: a crack and a dull knock, then the slab breaks up and
+// falls into the lava below, a shower of grit and stones over a low
+// rumble of rubble, thinning out as the last pieces drop.
 Samples Break() {
     SoundRandom random(11);
-    Samples s = Silence(1.0);
+    Samples s = Silence(0.75);
     AddThump(s, 0.0, 140.0, 60.0, 0.05, 0.06, 0.4);
-    AddNoiseHit(s, 0.0, 2200.0, 0.05, 0.9, random);
-    for (int g = 0; g < 46; ++g) {
-        const double u = random.Unit();
-        const double at = 0.02 + 0.8 * std::pow(u, 1.7);
-        const double fade = 1.0 - at / 0.9;
-        AddGrain(s, at, 0.006 + 0.02 * random.Unit(), 300.0 + 2000.0 * random.Unit(), 250.0 + 400.0 * random.Unit(),
-                 (0.5 + 0.9 * random.Unit()) * fade, random);
+    AddNoiseHit(s, 0.0, 2600.0, 0.03, 0.65, random);
+    Svf rubble;
+    double brown = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = TimeOf(i);
+        brown = 0.98 * brown + 0.2 * random.Signed();
+        const double level = std::min(1.0, t / 0.04) * (t < 0.4 ? 1.0 : std::exp(-(t - 0.4) / 0.1));
+        s[i] = static_cast<float>(s[i] + 0.35 * level * rubble.Process(brown, R, 500.0, 0.8).low);
+    }
+    for (int g = 0; g < 150; ++g) {
+        const double at = 0.02 + 0.6 * std::pow(random.Unit(), 1.3);
+        const double fade = at < 0.35 ? 1.0 : 1.0 - (at - 0.35) / 0.35;
+        const bool stone = random.Unit() < 0.25;
+        AddGrain(s, at, stone ? 0.015 + 0.02 * random.Unit() : 0.004 + 0.012 * random.Unit(),
+                 stone ? 250.0 + 500.0 * random.Unit() : 600.0 + 2200.0 * random.Unit(), 250.0 + 400.0 * random.Unit(),
+                 (0.35 + 0.6 * random.Unit()) * fade, random);
     }
     return s;
 }
@@ -167,20 +142,28 @@ Samples NewWall() {
     return s;
 }
 
-// Two coins ring against each other, the second a fifth higher.
+// A coin drops on the pile: two bright chimes a fourth apart, "ka-ching".
+// Each rings with the inharmonic modes of a small metal disc, every mode a
+// close pair that beats as a real coin's do, and opens with the click of
+// metal on metal: a spit of noise and a few high modes gone in milliseconds.
+void AddChime(Samples& s, double at, double f0, double level, SoundRandom& random) {
+    static constexpr Partial modes[] = {{1.0, 1.0, 0.16},  {1.59, 0.55, 0.12}, {2.14, 0.45, 0.09},
+                                        {2.3, 0.35, 0.08}, {2.65, 0.3, 0.06},  {2.92, 0.22, 0.05},
+                                        {3.5, 0.15, 0.035}};
+    for (const Partial& m : modes) {
+        AddStrike(s, at, f0 * m.ratio, level * m.level, {Partial{1.0, 0.6, m.tau}, Partial{1.003, 0.4, 0.8 * m.tau}},
+                  0.0008);
+    }
+    AddStrike(s, at, f0, 0.5 * level, {Partial{3.9, 0.5, 0.006}, Partial{4.4, 0.4, 0.004}, Partial{2.8, 0.5, 0.008}},
+              0.0003);
+    AddGrain(s, at, 0.0015, 4300.0, 2000.0, 0.7 * level, random);
+}
+
 Samples Money() {
     SoundRandom random(13);
-    Samples s = Silence(0.8);
-    const auto coin = {Partial{1.0, 1.0, 0.22}, Partial{2.76, 0.45, 0.09}, Partial{5.4, 0.2, 0.04}};
-    AddStrike(s, 0.0, 1318.5, 0.8, coin);
-    AddStrike(s, 0.075, 1975.5, 1.0, coin);
-    AddGrain(s, 0.0, 0.002, 4200.0, 900.0, 0.6, random);
-    AddGrain(s, 0.075, 0.002, 4600.0, 900.0, 0.6, random);
-    // The shimmer of the second ring fading.
-    for (size_t i = At(0.075, R); i < s.size(); ++i) {
-        const double t = TimeOf(i) - 0.075;
-        s[i] = static_cast<float>(s[i] * (1.0 - 0.25 * std::sin(TwoPi * 11.0 * t) * std::min(1.0, 6.0 * t)));
-    }
+    Samples s = Silence(0.55);
+    AddChime(s, 0.0, 987.8, 0.8, random);
+    AddChime(s, 0.085, 1318.5, 1.0, random);
     return s;
 }
 
@@ -245,7 +228,7 @@ Samples Door() {
     Samples s = Silence(1.15);
     std::array<Resonator, 4> body;
     constexpr std::array<double, 4> modes = {420.0, 980.0, 1750.0, 2700.0};
-    constexpr std::array<double, 4> widths = {160.0, 220.0, 280.0, 360.0};
+    constexpr std::array<double, 4> widths = {90.0, 120.0, 160.0, 220.0};
     constexpr double swing = 0.85;
     double nextSlip = 0.0;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -254,7 +237,8 @@ Samples Door() {
         if (t >= nextSlip && t < swing) {
             const double rate = 120.0 + 70.0 * std::sin(TwoPi * 0.8 * t + 0.6) + 25.0 * std::sin(TwoPi * 2.9 * t);
             nextSlip = t + (1.0 + 0.08 * random.Signed()) / rate;
-            excitation = (0.7 + 0.3 * random.Unit()) * std::sin(TwoPi * 0.5 * t / swing);
+            // The hinge catches at once and lets go just before the stop.
+            excitation = (0.7 + 0.3 * random.Unit()) * std::sqrt(std::sin(TwoPi * 0.5 * t / swing));
         }
         double v = 0.0;
         for (size_t k = 0; k < body.size(); ++k) v += body[k].Process(excitation, R, modes[k], widths[k]) / (1.0 + 0.5 * k);
@@ -382,7 +366,8 @@ Samples Alert() {
     return s;
 }
 
-// Time is short: a clock's tick and tock, twice.
+// Time is short: a clock's tick and tock, twice, each knock ringing in the
+// hollow wooden case.
 Samples TimeCrunch() {
     SoundRandom random(23);
     Samples s = Silence(0.8);
@@ -391,36 +376,50 @@ Samples TimeCrunch() {
         const double at = 0.2 * k;
         AddGrain(s, at, 0.0015, tick ? 2300.0 : 1650.0, 60.0, tick ? 1.0 : 0.85, random);
         AddGrain(s, at, 0.001, 3800.0, 500.0, 0.3, random);
-        AddStrike(s, at, tick ? 1150.0 : 825.0, 0.05, {Partial{1.0, 1.0, 0.03}});
+        AddStrike(s, at, tick ? 1150.0 : 825.0, 0.3,
+                  {Partial{1.0, 1.0, 0.05}, Partial{0.55, 0.8, 0.07}, Partial{1.9, 0.4, 0.03}});
     }
     return s;
 }
 
-// "Ow!": a short, sharp cry of a grown voice: it jumps up as the pain
-// hits and drops at once, the open "a" closing to a rounded "oo".
+// "Ow!": the cry of a grown man landing hard. A catch of breath, the voice
+// jumps up as the pain hits and drops at once, the open "ah" closing to a
+// rounded "oo", rough with the shock.
 Samples Ow() {
-    Samples s = Voice(
-        0.42,
-        [](double t) { return t < 0.05 ? 170.0 + 2600.0 * t : 300.0 * std::pow(190.0 / 300.0, (t - 0.05) / 0.3); },
-        [](double t) { return Blend({760.0, 1300.0, 2600.0}, {320.0, 700.0, 2250.0}, (t - 0.08) / 0.22); },
-        [](double t) { return Adsr(t, 0.3, 0.012, 0.08, 0.75, 0.1); }, 24);
-    return s;
+    const Formants ah = {760.0, 1300.0, 2550.0, 3450.0}, oo = {470.0, 950.0, 2300.0, 3300.0};
+    VoiceShape shape;
+    shape.pitch = [](double t) { return t < 0.06 ? 250.0 + 2500.0 * t : 400.0 * std::pow(0.6, (t - 0.06) / 0.3); };
+    shape.formants = [&](double t) { return Glide(ah, oo, (t - 0.12) / 0.22); };
+    shape.voicing = [](double t) { return Adsr(t - 0.02, 0.3, 0.02, 0.1, 0.7, 0.12); };
+    shape.breath = [](double t) { return 0.9 * Strike(t, 0.004, 0.035) + 0.06; };
+    shape.roughness = [](double t) { return 0.45 * std::exp(-t / 0.12); };
+    return Voice(0.48, R, shape, 24);
 }
 
-// "Aaah!": a long scream at the top of a high voice, held with a wide,
-// rough vibrato and then carried away down the shaft: it falls in pitch
-// only at the end, and dulls with the distance.
+// "Aaah!": a scream held with all the breath there is, as the player falls
+// down the shaft: a breathy, rasping start, a wavering "ah" at the top of
+// the voice, then it falls in pitch and dulls as it is carried away.
 Samples Aaah() {
-    Phase vibrato, roughness;
-    Samples s = Voice(
-        2.6,
-        [&](double t) {
-            const double fall = t < 1.5 ? 1.0 : std::pow(0.55, (t - 1.5) / 1.1);
-            const double rough = 1.0 + 0.012 * Sine(roughness.Advance(31.0, R));
-            return 620.0 * fall * rough * (1.0 + 0.045 * Sine(vibrato.Advance(6.5, R)));
-        },
-        [](double t) { return Blend({900.0, 1600.0, 2900.0}, {760.0, 1250.0, 2500.0}, (t - 1.5) / 1.1); },
-        [](double t) { return Adsr(t, 2.2, 0.04, 0.3, 0.8, 0.4) * (t < 1.5 ? 1.0 : std::pow(0.4, (t - 1.5) / 1.1)); }, 25);
+    const Formants ah = {720.0, 1200.0, 2600.0, 3400.0};
+    Phase vibrato, unsteady;
+    VoiceShape shape;
+    shape.pitch = [&](double t) {
+        const double swell = 330.0 + 60.0 * std::min(1.0, t / 0.15);
+        const double fall = t < 1.5 ? 1.0 : std::pow(0.6, (t - 1.5) / 1.1);
+        // A scream's waver is a struggle for breath, not a singer's vibrato:
+        // shallow, and neither its rate nor its depth holds still.
+        const double rate = 5.0 + 1.5 * Sine(unsteady.Advance(0.7, R));
+        const double waver = (0.015 + 0.008 * Sine(unsteady.value * 3.0)) * std::min(1.0, t / 0.4) *
+                             Sine(vibrato.Advance(rate, R));
+        return swell * fall * (1.0 + waver);
+    };
+    shape.formants = [&](double) { return ah; };
+    shape.voicing = [](double t) {
+        return Adsr(t - 0.03, 2.2, 0.06, 0.3, 0.85, 0.35) * (t < 1.5 ? 1.0 : std::pow(0.4, (t - 1.5) / 1.1));
+    };
+    shape.breath = [](double t) { return 0.8 * Strike(t, 0.01, 0.06) + 0.3; };
+    shape.roughness = [](double t) { return 0.35 + 0.35 * std::exp(-t / 0.25); };
+    Samples s = Voice(2.6, R, shape, 25);
     Svf distance;
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = TimeOf(i);
@@ -502,7 +501,7 @@ Samples Volcano() {
     }
     for (double at : {0.02, 0.85, 1.6}) {
         AddThump(s, at, 90.0, 40.0, 0.15, 0.3, 0.5);
-        AddNoiseHit(s, at, 1500.0, 0.12, 1.2, random);
+        AddNoiseHit(s, at, 1500.0, 0.12, 0.9, random);
     }
     // The roar of the vent: hissing, crackling noise that swells with the rumble.
     Svf roar;
@@ -525,9 +524,9 @@ Samples Volcano() {
 Samples SynthesiseEffect(SoundId id) {
     Samples s;
     // Every effect sounds about as loud as the others while it plays; the
-    // steady tones and warnings sit a few dB lower, so that a buzz or a
-    // warning does not drown the game out.
-    double loudness = -15.0;
+    // steady buzzes and the warning sit a dB lower, since a held tone
+    // sounds louder than a knock of the same measure.
+    double loudness = -16.0;
     switch (id) {
     case SndBreak: s = Break(); break;
     case SndNewWall: s = NewWall(); break;
@@ -540,18 +539,18 @@ Samples SynthesiseEffect(SoundId id) {
     case SndMush: s = Mush(); break;
     case SndTeleport: s = Teleport(); break;
     case SndAnkh: s = Ankh(); break;
-    case SndAlert: s = Alert(); loudness = -18.0; break;
+    case SndAlert: s = Alert(); loudness = -17.0; break;
     case SndTimeCrunch: s = TimeCrunch(); break;
     case SndOw: s = Ow(); break;
     case SndAaah: s = Aaah(); break;
-    case SndPulse: s = PulseBuzz(); loudness = -18.0; break;
+    case SndPulse: s = PulseBuzz(); loudness = -17.0; break;
     case SndDisc: s = Disc(); break;
     case SndVolcano: s = Volcano(); break;
     case SoundCount: break;
     }
     s.resize(std::min(s.size(), EffectMaxSamples));
     RemoveOffset(s, R);
-    FadeOut(s, R, 0.01);
+    FadeOut(s, R, 0.03);
     SetLoudness(s, R, loudness, 0.9);
     return s;
 }

@@ -46,10 +46,15 @@ std::vector<uint8_t> Encode(const std::vector<uint8_t>& data, uint32_t rate, uin
 } // namespace
 
 std::vector<uint8_t> EncodeWave8(const Samples& samples, uint32_t rate) {
+    // Triangular dither of one step either way: a tail or a fade that
+    // passes through the last few steps turns into a soft hiss instead of
+    // being gated to silence and blipping back.
+    SoundRandom random(8);
     std::vector<uint8_t> data(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
         const double v = std::clamp(static_cast<double>(samples[i]), -1.0, 1.0);
-        data[i] = static_cast<uint8_t>(std::clamp(128L + std::lround(v * 127.0), 0L, 255L));
+        const double dither = random.Unit() - random.Unit();
+        data[i] = static_cast<uint8_t>(std::clamp(128L + std::lround(v * 127.0 + dither), 0L, 255L));
     }
     return Encode(data, rate, 8);
 }

@@ -1,7 +1,7 @@
 // The things of the play field, the same in every band. Each painter draws
 // into one 20 x 20 design cell through a Pen; `phase` 0..1 runs one loop of
 // the thing's animation (the strips show seven even steps of it, the tile
-// sheets phase 0). Carried things leave a margin for their rim; doors, the
+// sheets phase 0). Things to pick up leave a margin for their rim; doors, the
 // vault and the gate stand in a whole cell.
 #pragma once
 
@@ -23,9 +23,11 @@ void PaintDisc(const Pen& pen);
 // The bright orb of the loading screen's progress row.
 void PaintOrb(const Pen& pen);
 
-// A thing to pick up as the field shows it: lying on a round plate, a
-// bright ring around a dark face, so that it stands out on any floor.
-std::function<void(const Pen&, double)> OnPlate(std::function<void(const Pen&, double)> paint);
+// A thing to pick up as the field shows it: the object alone, drawn large
+// enough to fill half its cell, cut out with a thin rim; no plate under it,
+// so it never looks like the fixtures set into the floor.
+constexpr double CollectableScale = 1.25;
+std::function<void(const Pen&, double)> Collectable(std::function<void(const Pen&, double)> paint);
 
 // Fixtures.
 void PaintButton(const Pen& pen);

@@ -34,6 +34,9 @@ using Points = std::vector<std::pair<double, double>>;
 Paint Solid(uint32_t colour);
 Paint Linear(double x0, double y0, uint32_t c0, double x1, double y1, uint32_t c1);
 Paint Radial(double cx, double cy, double r, uint32_t inner, uint32_t outer);
+// Flat pixel-art shading: `steps` even bands of colour from `light` at the
+// centre to `dark` at distance r.
+Paint Stepped(double cx, double cy, double r, uint32_t light, uint32_t dark, int32_t steps);
 
 struct Pen {
     Sprite* target = nullptr;

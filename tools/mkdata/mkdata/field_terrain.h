@@ -1,12 +1,15 @@
 // The ground of the play field: every painter fills one whole 20 x 20 cell
 // of `canvas` at (x, y) with solid colour (no transparent pixel), in the
-// look of the band. Lava is the same in every band.
+// look of the band.
 #pragma once
 
 #include <cstdint>
 
 #include "mkdata/canvas.h"
 #include "mkdata/field_bands.h"
+
+// The crust of lava drawn for no band in particular.
+constexpr uint32_t LavaCrust = Rgb(90, 24, 10);
 
 enum class Heading { Up, Down, Right, Left };
 
@@ -22,4 +25,5 @@ void PaintOrnament(Canvas& canvas, int32_t x, int32_t y, const Band& band);
 // The five inlaid floor signs of the editor's marker codes, 0..4.
 void PaintMarker(Canvas& canvas, int32_t x, int32_t y, const Band& band, int32_t sign);
 // Molten rock; `phase` 0..1 runs one loop of its flow, which tiles seamlessly.
-void PaintLava(Canvas& canvas, int32_t x, int32_t y, double phase);
+// Its cooling crust leans toward `tint`, the band's own colour.
+void PaintLava(Canvas& canvas, int32_t x, int32_t y, double phase, uint32_t tint = LavaCrust);

@@ -12,5 +12,3 @@ bool WriteFieldPictures(const std::filesystem::path& gameFolder);
 bool WriteScreenPictures(const std::filesystem::path& gameFolder);
 // The eighteen effect files and the twelve WAVE resources.
 bool WriteSounds(const std::filesystem::path& gameFolder);
-// The nine MIDI files.
-bool WriteMusic(const std::filesystem::path& gameFolder);

@@ -92,9 +92,6 @@ void AddReverb(Samples& s, double rate, double roomSize, double damping, double 
 void RemoveOffset(Samples& s, double rate);
 // Scales the samples so that the largest magnitude becomes `peak`.
 void Normalise(Samples& s, double peak);
-// A high-pass at 20 Hz: takes out any offset from silence, so the sound
-// averages to zero.
-void RemoveOffset(Samples& s, double rate);
 // Scales the samples so that the part that sounds is `db` dB below full
 // scale, as quarn-content measures it, unless that would take the peak
 // past `peak`: then the peak is `peak`.

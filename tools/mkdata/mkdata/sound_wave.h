@@ -8,7 +8,7 @@
 
 #include "mkdata/sound_dsp.h"
 
-// 8-bit unsigned mono samples (silence is 128).
+// 8-bit unsigned mono samples (silence is 128), dithered.
 std::vector<uint8_t> EncodeWave8(const Samples& samples, uint32_t rate);
 // 16-bit signed mono samples.
 std::vector<uint8_t> EncodeWave16(const Samples& samples, uint32_t rate);
