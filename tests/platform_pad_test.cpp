@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/window_mode.h"
 #include "support/virtual_pad.h"
 
 namespace {
@@ -21,6 +22,8 @@ protected:
         // SDL drops a pad's events while no window has the keyboard's
         // focus, and the dummy driver's window never has it.
         setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+        // In a window, where the game's pointer follows the system one.
+        plat::SetStartWindowMode(plat::WindowMode::Window);
         plat::UseRealBackend();
         ASSERT_TRUE(plat::CreateMainWindow("Quarn", [](const plat::Message&) {}));
         Attach();
@@ -79,14 +82,20 @@ TEST_F(RealPad, TheDPadHoldsAnArrowAndAIsEnterOffThePointerScreens) {
 }
 
 TEST_F(RealPad, OnAPointerScreenTheStickMovesThePointerAndAClicks) {
-    Mouse();
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = motion.motion.y = 100;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    ASSERT_TRUE(Mouse().positioned) << "the system pointer is in the window";
     Present();
     const uint32_t start = SDL_GetTicks();
     Stick(32767, 0);
     int32_t dx = 0;
     for (int frame = 0; frame < 10; ++frame) {
         Present();
-        dx += Mouse().dx;
+        const plat::MouseReading reading = Mouse();
+        dx += reading.dx;
+        EXPECT_FALSE(reading.positioned && reading.dx != 0) << "the stick's movement must not be overruled";
     }
     // About 800 counts a second at full deflection, however long the frames took.
     const double expected = 0.8 * (SDL_GetTicks() - start);

@@ -85,14 +85,16 @@ void PadInput::Removed(int pad) {
     Sync();
 }
 
-void PadInput::MouseRead(uint32_t nowMs) {
+bool PadInput::MouseRead(uint32_t nowMs) {
     mouseReadFrame_ = static_cast<int64_t>(frames_);
     Sync();
     Integrate(nowMs);
     const int32_t dx = static_cast<int32_t>(pendingX_), dy = static_cast<int32_t>(pendingY_);
     pendingX_ -= dx;
     pendingY_ -= dy;
-    if (dx != 0 || dy != 0) rule_.Moved(dx, dy, 0);
+    if (dx == 0 && dy == 0) return false;
+    rule_.Moved(dx, dy, 0);
+    return true;
 }
 
 void PadInput::AsyncKeyRead(AsyncKey key) {

@@ -27,8 +27,9 @@ public:
     // Unplugged: whatever it held comes up.
     void Removed(int pad);
 
-    // The game's reads and presents, each told before the press rule's own.
-    void MouseRead(uint32_t nowMs);
+    // The game's reads and presents, each told before the press rule's own;
+    // a mouse read is true when the stick moved the pointer.
+    bool MouseRead(uint32_t nowMs);
     void AsyncKeyRead(AsyncKey key);
     void FramePresented(uint32_t nowMs);
 

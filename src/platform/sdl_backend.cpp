@@ -169,7 +169,9 @@ public:
 
     void ReadMouse(MouseReading& reading) override {
         YieldForInput();
-        pad_.MouseRead(SDL_GetTicks());
+        // A pad that moves the game's pointer takes it from the system
+        // pointer until the mouse moves again.
+        if (pad_.MouseRead(SDL_GetTicks())) pointerKnown_ = false;
         input_.ReadMouse(reading);
         reading.positioned = !fullScreen_ && pointerKnown_;
         reading.x = pointerX_;
