@@ -69,11 +69,12 @@ TEST_F(Pad, BIsEscapeButNeverInPlay) {
     EXPECT_TRUE(KeyDown(Escape)) << "Back is Escape in play too";
 }
 
-TEST_F(Pad, TheStickIsAnArrowPastHalfItsTravelOffThePointerScreens) {
+TEST_F(Pad, TheStickIsAnArrowFromHalfItsTravelOffThePointerScreens) {
     struct Case {
         int x;
         bool left, right;
-    } cases[] = {{-13000, false, false}, {-20000, true, false}, {32767, false, true}, {0, false, false}};
+    } cases[] = {{-13000, false, false}, {-20000, true, false}, {-14000, true, false} /* no chatter */,
+                 {-13000, false, false}, {32767, false, true}, {0, false, false}};
     PlayFrame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

@@ -13,8 +13,10 @@ constexpr uint8_t UpCode = 0xC8, DownCode = 0xD0, LeftCode = 0xCB, RightCode = 0
 constexpr int StickFull = 32767;
 // A resting stick is seldom quite centred.
 constexpr int StickDeadZone = 8000;
-// Past half its travel the stick holds an arrow key.
+// Past half its travel the stick holds an arrow key, and lets it go back
+// under two fifths, so a stick held near the half does not chatter.
 constexpr int StickArrowAt = 16384;
+constexpr int StickArrowUntil = 13107;
 // At full deflection the pointer crosses the 800-wide frame in about a
 // second (the menu, which doubles the mouse's speed, in half that).
 constexpr double PointerCountsPerSecond = 800;
@@ -139,11 +141,11 @@ void PadInput::Sync() {
             keys[press.code] = keys[press.code] || press.meaning == Meaning::Key;
             click = click || press.meaning == Meaning::Click;
         }
-        if (stickIsArrows) {
-            keys[LeftCode] = keys[LeftCode] || pad.x <= -StickArrowAt;
-            keys[RightCode] = keys[RightCode] || pad.x >= StickArrowAt;
-            keys[UpCode] = keys[UpCode] || pad.y <= -StickArrowAt;
-            keys[DownCode] = keys[DownCode] || pad.y >= StickArrowAt;
+        const int pushed[4] = {-pad.x, pad.x, -pad.y, pad.y};
+        const uint8_t arrows[4] = {LeftCode, RightCode, UpCode, DownCode};
+        for (int i = 0; i < 4; ++i) {
+            pad.stickArrow[i] = stickIsArrows && pushed[i] >= (pad.stickArrow[i] ? StickArrowUntil : StickArrowAt);
+            keys[arrows[i]] = keys[arrows[i]] || pad.stickArrow[i];
         }
     }
     for (int code = 0; code < 256; ++code) {

@@ -44,6 +44,7 @@ private:
     struct Pad {
         Press buttons[PadButtons];
         int x = 0, y = 0;
+        bool stickArrow[4] = {}; // left, right, up, down held by the stick
     };
 
     bool PointerScreen() const;
