@@ -112,6 +112,22 @@ TEST_F(Pad, ThePointerMovesInProportionPastTheDeadZone) {
     }
 }
 
+TEST_F(Pad, AKeyOrButtonHeldOnTheKeyboardOrMouseStaysDownWhenThePadLetsGo) {
+    rule_.KeyChanged(Left, true);
+    ASSERT_TRUE(KeyDown(Left)); // the keyboard's press is seen
+    pad_.ButtonChanged(0, plat::PadButton::Left, true);
+    pad_.ButtonChanged(0, plat::PadButton::Left, false);
+    EXPECT_TRUE(KeyDown(Left));
+    PointerFrame();
+    rule_.ButtonChanged(0, true);
+    ASSERT_EQ(Mouse().buttons[0], 0x80);
+    pad_.ButtonChanged(0, plat::PadButton::A, true);
+    pad_.ButtonChanged(0, plat::PadButton::A, false);
+    EXPECT_EQ(Mouse().buttons[0], 0x80);
+    rule_.KeyChanged(Left, false);
+    EXPECT_FALSE(KeyDown(Left));
+}
+
 TEST_F(Pad, AnUnpluggedPadLetsGoOfWhatItHeld) {
     pad_.ButtonChanged(1, plat::PadButton::Right, true);
     pad_.ButtonChanged(2, plat::PadButton::Right, true);

@@ -151,12 +151,12 @@ void PadInput::Sync() {
     for (int code = 0; code < 256; ++code) {
         if (keys[code] != keyTold_[code]) {
             keyTold_[code] = keys[code];
-            rule_.KeyChanged(static_cast<uint8_t>(code), keys[code]);
+            rule_.KeyChanged(static_cast<uint8_t>(code), keys[code], PressRule::Device::Pad);
         }
     }
     if (click != clickTold_) {
         clickTold_ = click;
-        rule_.ButtonChanged(0, click);
+        rule_.ButtonChanged(0, click, PressRule::Device::Pad);
     }
 }
 
