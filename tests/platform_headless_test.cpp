@@ -38,6 +38,22 @@ TEST(InputScript, ReadsEveryKindOfEventInTimeOrder) {
     EXPECT_EQ(events[5].kind, plat::ScriptEvent::Close);
 }
 
+TEST(InputScript, PadLinesNameAButtonOrTheStick) {
+    std::vector<plat::ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(plat::ParseInputScript("at 10 pad down Start\nat 20 pad up Left\nat 30 pad stick -100 45\n", events,
+                                       error))
+        << error;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, plat::ScriptEvent::PadDown);
+    EXPECT_EQ(events[0].button, plat::PadButton::Start);
+    EXPECT_EQ(events[1].kind, plat::ScriptEvent::PadUp);
+    EXPECT_EQ(events[1].button, plat::PadButton::Left);
+    EXPECT_EQ(events[2].kind, plat::ScriptEvent::PadStick);
+    EXPECT_EQ(events[2].dx, -100);
+    EXPECT_EQ(events[2].dy, 45);
+}
+
 TEST(InputScript, AHashStartsACommentAnywhereOnALine) {
     std::vector<plat::ScriptEvent> events;
     std::string error;
@@ -52,7 +68,8 @@ TEST(InputScript, AHashStartsACommentAnywhereOnALine) {
 
 TEST(InputScript, BadLinesAreReportedWithTheirNumberAndText) {
     for (const char* script : {"at x key down Return", "at 5 key down Nosuchkey", "at 5 mouse move 3",
-                               "key down Return", "at 5 jump", "at 5 key down # Return"}) {
+                               "key down Return", "at 5 jump", "at 5 key down # Return", "at 5 pad down X",
+                               "at 5 pad up A B", "at 5 pad stick 101 0", "at 5 pad stick 5"}) {
         std::vector<plat::ScriptEvent> events;
         std::string error;
         EXPECT_FALSE(plat::ParseInputScript(std::string("at 1 close\n") + script, events, error)) << script;

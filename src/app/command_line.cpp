@@ -52,6 +52,7 @@ std::string HelpText() {
            "Keys on every screen: Alt+Enter or F11 switches between full screen and a\n"
            "window; F5 and F6 turn the music down and up, F7 and F8 the sound effects,\n"
            "F9 mutes and unmutes both.\n"
+           "Gamepad: D-pad/stick as arrows or pointer, A Enter/click, Start Tab, Back Esc.\n"
            "The installed game keeps saved games, progress, record, maps and its\n"
            "settings (settings.txt: volumes, mute, window) in $XDG_DATA_HOME/quarn\n"
            "(~/.local/share/quarn by default); a VivirAriveve.txt there is read\n"

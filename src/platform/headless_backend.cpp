@@ -1,4 +1,4 @@
-// The headless twin: no window, no devices. Its clock is virtual: a wait
+// The headless twin: no window, no devices but its input script. Its clock is virtual: a wait
 // moves it on at once, a present moves it on by one 60 Hz refresh, and every
 // input read by a millisecond (as the real backend yields for about that
 // long), so a read loop always reaches the script's next event.
@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/input_script.h"
+#include "platform/pad_input.h"
 #include "platform/press_rule.h"
 #include "platform/png.h"
 
@@ -63,6 +64,7 @@ public:
         }
         ++frames_;
         input_.FramePresented();
+        pad_.FramePresented(TickCount());
         Advance(RefreshMicros);
     }
     void ShowPointer(bool) override {}
@@ -77,10 +79,12 @@ public:
     }
     void ReadMouse(MouseReading& reading) override {
         Advance(1000);
+        pad_.MouseRead(TickCount());
         input_.ReadMouse(reading);
     }
     bool AsyncKeyDown(AsyncKey key) override {
         Advance(1000);
+        pad_.AsyncKeyRead(key);
         return input_.AsyncKeyDown(key);
     }
 
@@ -124,6 +128,11 @@ private:
             case ScriptEvent::MouseUp: SetLeftButton(false); break;
             case ScriptEvent::Close: RequestClose(); break;
             case ScriptEvent::FocusOut: input_.WindowWentAway(); break;
+            case ScriptEvent::PadDown: pad_.ButtonChanged(0, event.button, true); break;
+            case ScriptEvent::PadUp: pad_.ButtonChanged(0, event.button, false); break;
+            case ScriptEvent::PadStick:
+                pad_.StickMoved(0, event.dx * 32767 / 100, event.dy * 32767 / 100, TickCount());
+                break;
             }
         }
     }
@@ -133,6 +142,7 @@ private:
     size_t next_ = 0;
     uint64_t micros_ = 0;
     PressRule input_;
+    PadInput pad_{input_};
     bool closeSent_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/input_script.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <sstream>
 
 #include "platform/backend.h"
@@ -16,6 +18,21 @@ std::string Rest(std::istringstream& in) {
     return first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
 }
 
+bool PadButtonNamed(const std::string& name, PadButton& button) {
+    static const std::pair<const char*, PadButton> names[] = {
+        {"A", PadButton::A},         {"B", PadButton::B},       {"Start", PadButton::Start},
+        {"Back", PadButton::Back},   {"Up", PadButton::Up},     {"Down", PadButton::Down},
+        {"Left", PadButton::Left},   {"Right", PadButton::Right},
+    };
+    for (const auto& [text, value] : names) {
+        if (name == text) {
+            button = value;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ParseLine(const std::string& line, ScriptEvent& event, std::string& why) {
     std::istringstream in(line);
     std::string at, device, action;
@@ -26,7 +43,7 @@ bool ParseLine(const std::string& line, ScriptEvent& event, std::string& why) {
     }
     event.atMs = static_cast<uint32_t>(ms);
     if (!(in >> device)) {
-        why = "expected key, mouse or close";
+        why = "expected key, mouse, pad, focus or close";
         return false;
     }
     if (device == "close") {
@@ -64,6 +81,25 @@ bool ParseLine(const std::string& line, ScriptEvent& event, std::string& why) {
     }
     if (device == "mouse" && (action == "down" || action == "up")) {
         event.kind = action == "down" ? ScriptEvent::MouseDown : ScriptEvent::MouseUp;
+        return true;
+    }
+    if (device == "pad" && (action == "down" || action == "up")) {
+        std::string name;
+        in >> name;
+        if (!PadButtonNamed(name, event.button) || !Rest(in).empty()) {
+            why = "unknown pad button '" + name + "'";
+            return false;
+        }
+        event.kind = action == "down" ? ScriptEvent::PadDown : ScriptEvent::PadUp;
+        return true;
+    }
+    if (device == "pad" && action == "stick") {
+        if (!(in >> event.dx >> event.dy) || !Rest(in).empty() || std::abs(event.dx) > 100 ||
+            std::abs(event.dy) > 100) {
+            why = "expected 'pad stick X Y', each -100 to 100";
+            return false;
+        }
+        event.kind = ScriptEvent::PadStick;
         return true;
     }
     why = "unknown event '" + device + " " + action + "'";

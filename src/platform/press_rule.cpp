@@ -30,14 +30,14 @@ void PressRule::Press(Tap& tap) {
 
 bool PressRule::Expired(const Tap& tap) const { return frames_ - tap.frame >= TapLifetimeFrames; }
 
-void PressRule::KeyChanged(uint8_t code, bool down) {
+void PressRule::KeyChanged(uint8_t code, bool down, Device device) {
     // The volume keys act wherever the game is and never reach it.
     if (IsVolumeKey(code)) {
         if (down && !volumeKeyHeld_[code]) VolumeKeyPressed(code);
         volumeKeyHeld_[code] = down;
         return;
     }
-    if (down && !keyHeld_[code]) {
+    if (down && !KeyHeld(code)) {
         Press(keyTap_[code]);
         for (AsyncKey key : AllAsyncKeys) {
             if (AsyncKeyCode(key) == code) {
@@ -45,17 +45,17 @@ void PressRule::KeyChanged(uint8_t code, bool down) {
             }
         }
     }
-    keyHeld_[code] = down;
+    keyHeld_[static_cast<int>(device)][code] = down;
 }
 
-void PressRule::ButtonChanged(int button, bool down) {
+void PressRule::ButtonChanged(int button, bool down, Device device) {
     if (button < 0 || button >= Buttons) {
         return;
     }
-    if (down && !buttonHeld_[button]) {
+    if (down && !ButtonHeld(button)) {
         Press(buttonTap_[button]);
     }
-    buttonHeld_[button] = down;
+    buttonHeld_[static_cast<int>(device)][button] = down;
 }
 
 void PressRule::Moved(int32_t dx, int32_t dy, int32_t dz) {
@@ -89,7 +89,7 @@ void PressRule::FramePresented() {
 
 void PressRule::ReadKeys(uint8_t keys[256]) {
     for (int i = 0; i < 256; ++i) {
-        keys[i] = (keyHeld_[i] || keyTap_[i].pending) ? 0x80 : 0;
+        keys[i] = (KeyHeld(i) || keyTap_[i].pending) ? 0x80 : 0;
         keyTap_[i].pending = false;
     }
 }
@@ -100,7 +100,7 @@ void PressRule::ReadMouse(MouseReading& reading) {
     reading.dz = dz_;
     dx_ = dy_ = dz_ = 0;
     for (int i = 0; i < Buttons; ++i) {
-        reading.buttons[i] = (buttonHeld_[i] || buttonTap_[i].pending) ? 0x80 : 0;
+        reading.buttons[i] = (ButtonHeld(i) || buttonTap_[i].pending) ? 0x80 : 0;
         buttonTap_[i].pending = false;
     }
 }
@@ -108,7 +108,7 @@ void PressRule::ReadMouse(MouseReading& reading) {
 bool PressRule::AsyncKeyDown(AsyncKey key) {
     Tap& tap = asyncTap_[static_cast<int>(key)];
     tap.seen = tap.seen || tap.pending;
-    return keyHeld_[AsyncKeyCode(key)] || tap.pending;
+    return KeyHeld(AsyncKeyCode(key)) || tap.pending;
 }
 
 } // namespace plat

@@ -11,9 +11,12 @@ namespace plat {
 
 class PressRule {
 public:
-    // Device events, in the order they happened.
-    void KeyChanged(uint8_t code, bool down);
-    void ButtonChanged(int button, bool down);
+    // Device events, in the order they happened. A game controller's keys
+    // and clicks (pad_input.h) are held apart from the keyboard's and the
+    // mouse's: a key is down while either holds it.
+    enum class Device { KeyboardOrMouse, Pad };
+    void KeyChanged(uint8_t code, bool down, Device device = Device::KeyboardOrMouse);
+    void ButtonChanged(int button, bool down, Device device = Device::KeyboardOrMouse);
     void Moved(int32_t dx, int32_t dy, int32_t dz);
     // The window lost the keyboard's focus or was minimised.
     void WindowWentAway();
@@ -41,11 +44,16 @@ private:
     void Press(Tap& tap);
     bool Expired(const Tap& tap) const;
 
+    static constexpr int Devices = 2;
+
+    bool KeyHeld(int code) const { return keyHeld_[0][code] || keyHeld_[1][code]; }
+    bool ButtonHeld(int button) const { return buttonHeld_[0][button] || buttonHeld_[1][button]; }
+
     uint64_t frames_ = 0;
-    bool keyHeld_[256] = {};
+    bool keyHeld_[Devices][256] = {};
     bool volumeKeyHeld_[256] = {}; // volume keys: held, but never the game's
     Tap keyTap_[256];
-    bool buttonHeld_[Buttons] = {};
+    bool buttonHeld_[Devices][Buttons] = {};
     Tap buttonTap_[Buttons];
     Tap asyncTap_[AsyncKeys];
     Tap windowAway_;

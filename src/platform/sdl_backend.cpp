@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/pad_input.h"
 #include "platform/press_rule.h"
 #include "platform/sdl_presenter.h"
 #include "platform/settings.h"
@@ -44,10 +46,14 @@ public:
                                   std::getenv("SDL_VIDEODRIVER");
         videoReady_ = SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0 && displayNamed &&
                       SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // Without controllers the game is played from the keyboard as ever.
+        padsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
         SDL_GetMouseState(nullptr, nullptr);
     }
     ~SdlBackend() override {
         DestroyWindow();
+        for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+        if (padsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     }
 
@@ -141,6 +147,7 @@ public:
         }
         SleepUntilRefresh();
         input_.FramePresented();
+        pad_.FramePresented(SDL_GetTicks());
     }
 
     void ShowPointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
@@ -162,6 +169,9 @@ public:
 
     void ReadMouse(MouseReading& reading) override {
         YieldForInput();
+        // A pad that moves the game's pointer takes it from the system
+        // pointer until the mouse moves again.
+        if (pad_.MouseRead(SDL_GetTicks())) pointerKnown_ = false;
         input_.ReadMouse(reading);
         reading.positioned = !fullScreen_ && pointerKnown_;
         reading.x = pointerX_;
@@ -170,6 +180,7 @@ public:
 
     bool AsyncKeyDown(AsyncKey key) override {
         PumpEvents();
+        pad_.AsyncKeyRead(key);
         return input_.AsyncKeyDown(key);
     }
 
@@ -334,8 +345,11 @@ private:
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 windowChanged_ = true;
                 QueueMessage(Message{MessageType::Paint, 0});
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                       event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            } else if ((event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                        event.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
+                       window_) {
+                // A window the game closed itself loses the focus too: that
+                // is no reason to pause, and nobody could resume.
                 input_.WindowWentAway();
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 windowChanged_ = true;
@@ -376,9 +390,70 @@ private:
             input_.ButtonChanged(index, event.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            HandleController(event);
+            break;
         default:
             break;
         }
+    }
+
+    // Every controller that appears is opened (those plugged in at start
+    // appear at once), and closed when it goes.
+    void HandleController(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: {
+            const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(event.cdevice.which);
+            if (controllers_.count(id) != 0) break;
+            if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+                controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))] = controller;
+            }
+            break;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            const auto found = controllers_.find(event.cdevice.which);
+            if (found == controllers_.end()) break;
+            SDL_GameControllerClose(found->second);
+            controllers_.erase(found);
+            pad_.Removed(event.cdevice.which);
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            PadButton button;
+            if (PadButtonOf(event.cbutton.button, button)) {
+                pad_.ButtonChanged(event.cbutton.which, button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const auto found = controllers_.find(event.caxis.which);
+            if (found == controllers_.end()) break;
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                pad_.StickMoved(event.caxis.which, SDL_GameControllerGetAxis(found->second, SDL_CONTROLLER_AXIS_LEFTX),
+                                SDL_GameControllerGetAxis(found->second, SDL_CONTROLLER_AXIS_LEFTY), SDL_GetTicks());
+            }
+            break;
+        }
+        }
+    }
+
+    static bool PadButtonOf(uint8_t sdlButton, PadButton& button) {
+        switch (sdlButton) {
+        case SDL_CONTROLLER_BUTTON_A: button = PadButton::A; return true;
+        case SDL_CONTROLLER_BUTTON_B: button = PadButton::B; return true;
+        case SDL_CONTROLLER_BUTTON_START: button = PadButton::Start; return true;
+        case SDL_CONTROLLER_BUTTON_BACK: button = PadButton::Back; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: button = PadButton::Up; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: button = PadButton::Down; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: button = PadButton::Left; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: button = PadButton::Right; return true;
+        }
+        return false;
     }
 
     bool videoReady_ = false;
@@ -395,6 +470,9 @@ private:
     uint32_t overlayChange_ = 0;
     std::vector<uint32_t> overlay_;
     PressRule input_;
+    bool padsReady_ = false;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+    PadInput pad_{input_};
 };
 
 } // namespace

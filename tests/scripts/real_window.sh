@@ -50,18 +50,7 @@ done
 tap_until Tab dim_field || fail "Tab did not pause the game"
 tap_until Return bright_field || fail "Enter did not resume the game"
 
-DISPLAY="$display" wmctrl -c Quarn || fail "the window manager found no window named Quarn"
-code=""
-for i in $(seq 1 60); do
-    if ! kill -0 "$game" 2>/dev/null; then
-        wait "$game" && code=0 || code=$?
-        break
-    fi
-    sleep 0.5
-done
-[ -n "$code" ] || fail "the program was still running 30 s after its window was closed"
-game=""
-[ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+close_expecting_success
 
 rms=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/heard.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
 [ -n "$rms" ] || fail "no sound was recorded"

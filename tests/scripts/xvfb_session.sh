@@ -123,3 +123,21 @@ await_true() {
     shift 2
     wait_true "$limit" "$@" || fail "the screen never showed $what within $limit s"
 }
+
+# close_expecting_success: closes the window named Quarn through the window
+# manager; the script fails unless the program ($game) then ends, with exit
+# code 0, within 30 s.
+close_expecting_success() {
+    DISPLAY="$display" wmctrl -c Quarn || fail "the window manager found no window named Quarn"
+    code=""
+    for i in $(seq 1 60); do
+        if ! kill -0 "$game" 2>/dev/null; then
+            wait "$game" && code=0 || code=$?
+            break
+        fi
+        sleep 0.5
+    done
+    [ -n "$code" ] || fail "the program was still running 30 s after its window was closed"
+    game=""
+    [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+}
