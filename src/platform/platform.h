@@ -124,7 +124,8 @@ enum class AsyncKey { Escape, F2, Enter };
 bool AsyncKeyDown(AsyncKey key);
 
 // True once after the window lost the keyboard's focus or was minimised
-// (play pauses then, as for Tab); forgotten like a tap when no read sees it.
+// (play pauses then, as for Tab); forgotten when no read sees it for half
+// a second of presented frames.
 bool WindowWentAway();
 
 // ---- resources ------------------------------------------------------------

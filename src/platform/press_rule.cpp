@@ -8,6 +8,10 @@ namespace {
 // A tap no read has reported by the second frame presented after it would
 // only act on a later screen.
 constexpr uint64_t TapLifetimeFrames = 2;
+// Play presents several times a frame (the field after each enemy step) and
+// asks once, and the window may go away at any of them; half a second of
+// presents outlasts a frame of play but not the way from a menu into play.
+constexpr uint64_t WindowAwayLifetimeFrames = 30;
 
 constexpr AsyncKey AllAsyncKeys[] = {AsyncKey::Escape, AsyncKey::F2, AsyncKey::Enter};
 
@@ -74,7 +78,7 @@ bool PressRule::TakeWindowAway() {
 
 void PressRule::FramePresented() {
     ++frames_;
-    windowAway_.pending = windowAway_.pending && !Expired(windowAway_);
+    windowAway_.pending = windowAway_.pending && frames_ - windowAway_.frame < WindowAwayLifetimeFrames;
     for (Tap& tap : keyTap_) {
         tap.pending = tap.pending && !Expired(tap);
     }

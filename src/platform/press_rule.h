@@ -28,7 +28,7 @@ public:
     void ReadMouse(MouseReading& reading);
     bool AsyncKeyDown(AsyncKey key);
     // True once after the window went away, like a tap of its own: unread
-    // by the second frame after it, it is forgotten.
+    // for half a second of presented frames, it is forgotten.
     bool TakeWindowAway();
 
 private:

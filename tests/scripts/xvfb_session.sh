@@ -24,7 +24,7 @@ skip_unless_ready() {
 game_copy() {
     copy=$(mktemp -d "/tmp/quarn-$2-XXXXXX")
     cp -r "$1/game/." "$copy/"
-    rm -f "$copy/progress.dat" "$copy/record.dat" "$copy"/save.00?
+    rm -f "$copy/progress.dat" "$copy/record.dat" "$copy"/save.00? "$copy/settings.txt"
     echo "$copy"
 }
 
@@ -61,15 +61,20 @@ fail() {
 
 x() { DISPLAY="$display" xdotool "$@"; }
 
-# The colour of one pixel of the screen as "R G B".
+# Where the game's frame starts on the screen: (0, 0) full screen on a
+# screen of the frame's size; a script with a window sets it to the window's.
+origin_x=0
+origin_y=0
+
+# The colour of one pixel of the frame as "R G B".
 pixel() {
-    DISPLAY="$display" import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    DISPLAY="$display" import -window root -crop "1x1+$((origin_x + $1))+$((origin_y + $2))" -depth 8 txt:- 2>/dev/null |
         sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
-# The mean brightness (0..255) of a rectangle: X Y W H.
+# The mean brightness (0..255) of a rectangle of the frame: X Y W H.
 field_brightness() {
-    DISPLAY="$display" import -window root -crop "$3x$4+$1+$2" -colorspace gray -format '%[fx:int(255*mean)]' info:- 2>/dev/null || echo 0
+    DISPLAY="$display" import -window root -crop "$3x$4+$((origin_x + $1))+$((origin_y + $2))" -colorspace gray -format '%[fx:int(255*mean)]' info:- 2>/dev/null || echo 0
 }
 
 green() { [ "$2" -gt $(($1 + 20)) ] && [ "$2" -gt $(($3 + 20)) ]; }
