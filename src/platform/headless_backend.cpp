@@ -15,7 +15,6 @@ namespace plat {
 namespace {
 
 constexpr uint64_t RefreshMicros = 16667; // one refresh at 60 Hz
-constexpr uint32_t CloseGraceMs = 60000;  // how long the game may ignore a close
 
 class HeadlessBackend;
 HeadlessBackend* active = nullptr;
@@ -106,7 +105,7 @@ private:
             closeSent_ = true;
             RequestClose();
         }
-        if (closeSent_ && nowMs >= static_cast<uint64_t>(options_.maxMs) + CloseGraceMs && onTimeLimit_) {
+        if (closeSent_ && nowMs >= static_cast<uint64_t>(options_.maxMs) + options_.closeGraceMs && onTimeLimit_) {
             onTimeLimit_();
         }
     }
