@@ -89,10 +89,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     // As the installed program runs: the game folder read only, the
-    // player's files in the desktop's data folder.
+    // player's files in the desktop's data folder; and as it fails there.
     if (!data.empty() && !plat::EnterGameFolders(plat::ChooseGameFolders(data))) {
-        std::fprintf(stderr, "cannot enter %s\n", data.c_str());
-        return 2;
+        std::fprintf(stderr, "quarn-headless: no game data in %s\n", data.c_str());
+        return 1;
     }
     plat::UseHeadlessBackend(options);
     // A game that keeps running long after the window closed (inside a
