@@ -62,6 +62,9 @@ public:
         }
         ++frames_;
         input_.FramePresented();
+        if (onFramePresented_) {
+            onFramePresented_();
+        }
         Advance(RefreshMicros);
     }
     void ShowPointer(bool) override {}
@@ -94,6 +97,7 @@ public:
     std::vector<bool> keptChanged_;
     std::function<void()> onTimeLimit_;
     std::function<void()> onKeyboardRead_;
+    std::function<void()> onFramePresented_;
 
 private:
 
@@ -155,6 +159,7 @@ const std::vector<std::vector<uint32_t>>& KeptFrames() { return Active().kept_; 
 const std::vector<bool>& KeptFramesChanged() { return Active().keptChanged_; }
 void OnTimeLimitExceeded(std::function<void()> handler) { Active().onTimeLimit_ = std::move(handler); }
 void OnKeyboardRead(std::function<void()> observer) { Active().onKeyboardRead_ = std::move(observer); }
+void OnFramePresented(std::function<void()> observer) { Active().onFramePresented_ = std::move(observer); }
 
 } // namespace headless
 } // namespace plat
