@@ -4,7 +4,8 @@
 # starts the game or runs every test.
 #   ./setup.sh play      build and play
 #   ./setup.sh test      build and run the whole test suite
-#   ./setup.sh sanitize  the same tests built with ASan and UBSan (build-asan/)
+#   ./setup.sh sanitize  the same tests built with ASan and UBSan (build-asan/),
+#                        then a minute of program_fuzz (build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -55,6 +56,10 @@ sanitize)
     install_missing
     build build-asan -DQUARN_SANITIZE=ON -DQUARN_BENCH=OFF
     run_tests build-asan
+    # A minute of the whole program under random input; libFuzzer needs clang.
+    CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DQUARN_FUZZ=ON -DQUARN_BENCH=OFF >/dev/null
+    cmake --build build-fuzz -j"$(nproc)" --target program_fuzz
+    ctest --test-dir build-fuzz -R '^program_fuzz_short$' --output-on-failure
     ;;
 *)
     echo "usage: $0 play|test|sanitize" >&2

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -35,22 +36,52 @@ RunResult RunHeadless(uint32_t maxMs, const std::string& script = "", uint8_t st
 TEST(StartUp, MissingConfigurationReportsAndStillMakesTheStateFiles) {
     TempFolder folder;
     RunResult run = RunHeadless(1000);
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find("Quarn cannot locate a game file.  Exiting Quarn"), std::string::npos);
     EXPECT_EQ(run.errors.find("display mode"), std::string::npos);
     EXPECT_EQ(TempFolder::Read("progress.dat"), std::string(1, '\x01'));
     EXPECT_EQ(TempFolder::Read("record.dat"), "0");
 }
 
+// The game's own message stands, and one more line says which value of
+// which file is wrong.
 TEST(StartUp, EmptyOrGarbageConfigurationReachesTheDisplayModeError) {
-    for (const char* text : {"", "garbage \x01\x02 words only and no numbers at all", "A l 5"}) {
+    const struct {
+        const char* text;
+        const char* unread;
+    } cases[] = {
+        {"", "reserved1"},
+        {"garbage \x01\x02 words only and no numbers at all", "reserved1"},
+        {"A l 5", "reserved2"},
+    };
+    for (const auto& c : cases) {
         TempFolder folder;
-        TempFolder::Write("VivirAriveve.txt", text);
+        TempFolder::Write("VivirAriveve.txt", c.text);
         RunResult run = RunHeadless(1000);
-        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.errors.find("Your hardware cannot support the required display mode.  Exiting Quarn"),
                   std::string::npos)
-            << text;
+            << c.text;
+        EXPECT_NE(run.errors.find(std::string("VivirAriveve.txt: the value of ") + c.unread + " cannot be read\n"),
+                  std::string::npos)
+            << run.errors;
+    }
+}
+
+// Each fatal start-up error ends both programs with code 1: no game data,
+// no configuration, and a configuration that names no display mode.
+TEST(StartUp, FatalErrorsExitWithOneInBothPrograms) {
+    TempFolder folder;
+    std::filesystem::create_directories("empty");
+    std::filesystem::create_directories("garbage");
+    TempFolder::Write("garbage/VivirAriveve.txt", "garbage");
+    // With SDL's dummy video driver the real program's error box returns at once.
+    const std::string real = "SDL_VIDEODRIVER=dummy " + (std::filesystem::path(QUARN_GAME_DIR) / "quarn").string();
+    const std::string headless = std::string(QUARN_HEADLESS) + " --max-ms 1000";
+    for (const std::string& command : {real + " --data empty", headless + " --data empty", headless + " --dir empty",
+                                       headless + " --dir garbage"}) {
+        const int status = std::system((command + " > out.txt 2> err.txt").c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << command << ": " << TempFolder::Read("err.txt");
     }
 }
 

@@ -24,7 +24,7 @@ void WindowProc(const plat::Message& message) {
         if (shell.displayModeError) {
             plat::ErrorBox(DisplayModeText, "Error");
         }
-        plat::PostQuitMessage(0);
+        plat::PostQuitMessage(shell.missingFileError || shell.displayModeError ? 1 : 0);
         return;
     default:
         plat::DefaultHandling(message);

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <cstdio>
 
 #include "assets/config_layout.h"
 #include "platform/player_files.h"
@@ -119,8 +120,8 @@ public:
     }
 
     // A token that is not a number is left where it is (and the value kept),
-    // so the reads after it fall out of step, as with "%i".
-    void ReadNumber(int32_t& value) {
+    // so the reads after it fall out of step, as with "%i"; false then.
+    bool ReadNumber(int32_t& value) {
         SkipBlanks();
         size_t p = pos_;
         bool negative = false;
@@ -147,18 +148,21 @@ public:
             ++p;
         }
         if (digits == 0) {
-            return;
+            return false;
         }
         value = static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
         pos_ = p;
+        return true;
     }
 
     // Names are at most 35 characters; a longer word is taken whole (so the
-    // file stays in step) but names no file, and is stored empty.
-    void ReadName(std::string& name) {
+    // file stays in step) but names no file, and is stored empty. False at
+    // the end of the text.
+    bool ReadName(std::string& name) {
         std::string word = ReadWord();
-        if (word.empty()) return;
+        if (word.empty()) return false;
         name = word.size() <= MaxNameLength ? word : std::string();
+        return true;
     }
 
 private:
@@ -179,7 +183,7 @@ private:
 
 } // namespace
 
-Config ParseConfig(const std::string& text) {
+Config ParseConfig(const std::string& text, std::string* firstUnread) {
     Config result;
     ConfigReader reader(text);
     char section = 0;
@@ -189,13 +193,17 @@ Config ParseConfig(const std::string& text) {
             reader.SkipWord();
         }
         reader.SkipWord();
+        bool read = true;
         switch (entry.kind) {
-        case ConfigKind::Number: reader.ReadNumber(result.*entry.number); break;
+        case ConfigKind::Number: read = reader.ReadNumber(result.*entry.number); break;
         case ConfigKind::Pair:
-            reader.ReadNumber((result.*entry.pair).col);
-            reader.ReadNumber((result.*entry.pair).row);
+            read = reader.ReadNumber((result.*entry.pair).col);
+            read = reader.ReadNumber((result.*entry.pair).row) && read;
             break;
-        case ConfigKind::Name: reader.ReadName(result.*entry.text); break;
+        case ConfigKind::Name: read = reader.ReadName(result.*entry.text); break;
+        }
+        if (!read && firstUnread && firstUnread->empty()) {
+            *firstUnread = entry.name;
         }
     }
     reader.SkipWord();
@@ -203,10 +211,15 @@ Config ParseConfig(const std::string& text) {
 }
 
 bool ReadConfigFile() {
+    const std::string path = plat::PlayerOrGameFile("VivirAriveve.txt");
     std::string text;
-    if (!plat::ReadRegularFile(plat::PlayerOrGameFile("VivirAriveve.txt"), plat::DataFileLimit, text)) {
+    if (!plat::ReadRegularFile(path, plat::DataFileLimit, text)) {
         return false;
     }
-    config = ParseConfig(text);
+    std::string firstUnread;
+    config = ParseConfig(text, &firstUnread);
+    if (!firstUnread.empty()) {
+        std::fprintf(stderr, "%s: the value of %s cannot be read\n", path.c_str(), firstUnread.c_str());
+    }
     return true;
 }

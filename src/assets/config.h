@@ -44,8 +44,10 @@ struct Config {
 
 extern Config config;
 
-// Reads the configuration from text (the whole file's contents).
-Config ParseConfig(const std::string& text);
+// Reads the configuration from text (the whole file's contents). When
+// `firstUnread` is given, it is set to the name of the first value that
+// could not be read (left as it is when every value was read).
+Config ParseConfig(const std::string& text, std::string* firstUnread = nullptr);
 // Opens VivirAriveve.txt (the player's own copy when there is one, else the
 // game folder's) and reads it into `config`; false when it cannot be opened.
 bool ReadConfigFile();

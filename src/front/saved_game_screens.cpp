@@ -16,6 +16,22 @@ namespace {
 
 static_assert(SaveSlots == SlotCount, "the saved games fill the slot screen");
 
+// A slot that cannot be written (a folder in its place, a read-only folder,
+// a full disk) says so under the panel until Enter; any old file in the slot
+// stays as it was.
+void ShowSaveFailed() {
+    constexpr Rect Line{200, 376, 600, 396};
+    do {
+        DrawPlayFieldStill();
+        DrawSavePanel(saveGameImage);
+        DrawScreenText(ScreenPage::BackBuffer, "The game could not be saved in this slot.  Press Enter", 0xFFFFFF, Line,
+                       plat::AlignCentre | plat::AlignVCentre);
+        Present();
+        ReadKeyboard();
+        KeepWarpMusicPlaying();
+    } while (!KeyHeld(ScanReturn));
+}
+
 void ShowNoSavedGames() { ShowUntilReturn(loadGameErrorImage); }
 
 void ShowSlotsToLoad() {
@@ -67,6 +83,8 @@ void SaveGameScreen() {
         slot = HighestSlotHeld();
         KeepWarpMusicPlaying();
     }
-    WriteSavedGame(slot);
+    if (!WriteSavedGame(slot)) {
+        ShowSaveFailed();
+    }
     warpMusic.Stop();
 }

@@ -31,4 +31,7 @@ void OnTimeLimitExceeded(std::function<void()> handler);
 // driver can press keys for exactly that read.
 void OnKeyboardRead(std::function<void()> observer);
 
+// Called after every presented frame, on every screen.
+void OnFramePresented(std::function<void()> observer);
+
 } // namespace plat::headless

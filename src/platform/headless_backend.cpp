@@ -16,7 +16,6 @@ namespace plat {
 namespace {
 
 constexpr uint64_t RefreshMicros = 16667; // one refresh at 60 Hz
-constexpr uint32_t CloseGraceMs = 60000;  // how long the game may ignore a close
 
 class HeadlessBackend;
 HeadlessBackend* active = nullptr;
@@ -65,6 +64,9 @@ public:
         ++frames_;
         input_.FramePresented();
         pad_.FramePresented(TickCount());
+        if (onFramePresented_) {
+            onFramePresented_();
+        }
         Advance(RefreshMicros);
     }
     void ShowPointer(bool) override {}
@@ -101,6 +103,7 @@ public:
     std::vector<bool> keptChanged_;
     std::function<void()> onTimeLimit_;
     std::function<void()> onKeyboardRead_;
+    std::function<void()> onFramePresented_;
 
 private:
 
@@ -112,7 +115,7 @@ private:
             closeSent_ = true;
             RequestClose();
         }
-        if (closeSent_ && nowMs >= static_cast<uint64_t>(options_.maxMs) + CloseGraceMs && onTimeLimit_) {
+        if (closeSent_ && nowMs >= static_cast<uint64_t>(options_.maxMs) + options_.closeGraceMs && onTimeLimit_) {
             onTimeLimit_();
         }
     }
@@ -169,6 +172,7 @@ const std::vector<std::vector<uint32_t>>& KeptFrames() { return Active().kept_; 
 const std::vector<bool>& KeptFramesChanged() { return Active().keptChanged_; }
 void OnTimeLimitExceeded(std::function<void()> handler) { Active().onTimeLimit_ = std::move(handler); }
 void OnKeyboardRead(std::function<void()> observer) { Active().onKeyboardRead_ = std::move(observer); }
+void OnFramePresented(std::function<void()> observer) { Active().onFramePresented_ = std::move(observer); }
 
 } // namespace headless
 } // namespace plat

@@ -21,6 +21,9 @@ struct HeadlessOptions {
     bool keepFrames = false; // keep every presented frame in memory
     std::string frameDir;    // when set, write every presented frame as PNG here
     uint32_t maxMs = 0;      // virtual time limit (0: none); then the window closes
+    // How long past maxMs the game may ignore that close before the time
+    // limit handler is called (see headless.h).
+    uint32_t closeGraceMs = 60000;
 };
 
 void UseRealBackend();

@@ -16,6 +16,7 @@
 #include "platform/backend.h"
 #include "platform/pad_input.h"
 #include "platform/press_rule.h"
+#include "platform/quit_watch.h"
 #include "platform/sdl_presenter.h"
 #include "platform/settings.h"
 #include "platform/volume.h"
@@ -114,7 +115,8 @@ public:
     }
 
     void ErrorBox(const char* text, const char* caption) override {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+        WithQuitSignalsEndingChildren(
+            [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr); });
     }
 
     // Whatever mode the game asks for, the window shows its frame scaled;

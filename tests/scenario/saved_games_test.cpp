@@ -1,6 +1,8 @@
 // Saving with S during play and loading from the menu, through the whole
 // program on the headless backend.
+#include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "front/saved_game_screens.h"
 #include "game/state_files.h"
@@ -56,6 +58,37 @@ TEST_F(SavedGames, SDuringPlayThenThreeWritesSlotThreeOverTheStillFieldAndPlayGo
     EXPECT_EQ(MusicCalls(), std::vector<std::string>{"play " + levelMusic->fileName});
 }
 
+// A slot that cannot be written keeps the screen up, with its message,
+// until Enter, and then play goes on; a slot that can be written goes
+// straight back to play.
+TEST_F(SavedGames, ASlotThatCannotBeWrittenSaysSoUntilEnter) {
+    Start();
+    std::filesystem::create_directory("save.004");
+    PlayLevel(3, 120);
+    for (const auto& [key, waits] : {std::pair{Scan1 + 1, false}, std::pair{Scan1 + 3, true}}) {
+        SCOPED_TRACE(waits ? "a folder in the slot" : "a file");
+        int32_t readsAfterChoice = 0;
+        plat::headless::OnKeyboardRead([&, key = key] {
+            if (++readsAfterChoice == 30) {
+                plat::headless::SetKey(key, false);
+                plat::headless::SetKey(ScanReturn, true);
+            }
+        });
+        Hold({static_cast<uint8_t>(key)}, true);
+        game.gamestate = StateSaveGame;
+        Pass();
+        plat::headless::OnKeyboardRead(nullptr);
+        Hold({static_cast<uint8_t>(key), ScanReturn}, false);
+        EXPECT_EQ(game.gamestate, StatePlaying);
+        EXPECT_EQ(readsAfterChoice >= 30, waits) << readsAfterChoice;
+    }
+    EXPECT_EQ(TempFolder::Read("save.002"), "3\t120\n2");
+    EXPECT_TRUE(std::filesystem::is_directory("save.004"));
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "left behind: " << entry.path();
+    }
+}
+
 TEST_F(SavedGames, TheSlotIsTheMainRowOrKeypadDigitAndTheHighestWins) {
     Start();
     PlayLevel(3, 120);
@@ -77,21 +110,6 @@ TEST_F(SavedGames, TheSlotIsTheMainRowOrKeypadDigitAndTheHighestWins) {
         Hold(c.keys, false);
         EXPECT_EQ(game.gamestate, StatePlaying);
         EXPECT_EQ(TempFolder::Read(c.file), "3\t" + std::to_string(game.score) + "\n2");
-    }
-}
-
-TEST_F(SavedGames, ASlotThatCannotBeWrittenLeavesPlayGoingOn) {
-    Start();
-    PlayLevel(5, 800);
-    std::filesystem::create_directory("save.001");
-    Hold({Scan1}, true);
-    game.gamestate = StateSaveGame;
-    Pass();
-    Hold({Scan1}, false);
-    EXPECT_EQ(game.gamestate, StatePlaying);
-    EXPECT_TRUE(std::filesystem::is_directory("save.001"));
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "left behind: " << entry.path();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "app/state_machine.h"
 #include "game/game_values.h"
 #include "platform/game_folders.h"
 #include "platform/headless.h"
@@ -28,8 +29,43 @@ void PrintSummary(int32_t exitCode) {
 
 int Usage() {
     std::fprintf(stderr, "usage: quarn-headless [--dir DIR | --data DIR] [--script FILE] [--frames DIR] [--max-ms N] "
-                         "[--level N]\n");
+                         "[--level N] [--report-every N]\n");
     return 2;
+}
+
+long ResidentKb() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// For long runs (bench/soak.sh): every `everyMs` virtual milliseconds one
+// line on standard error with the program's resident memory and what play
+// has been through so far: each life lost, and each time play ended on the
+// way back to the menu (a game over, or the ending).
+void ReportEvery(uint32_t everyMs) {
+    struct Seen {
+        uint32_t nextReport;
+        int32_t lives = 0;
+        bool inPlay = false;
+        int deaths = 0, gamesEnded = 0;
+    };
+    static Seen seen{everyMs};
+    plat::headless::OnFramePresented([everyMs] {
+        const bool inPlay = game.gamestate >= StateLevelStart;
+        seen.deaths += inPlay && seen.inPlay && game.lives < seen.lives;
+        seen.gamesEnded += seen.inPlay && game.gamestate == StateMenuZoomIn;
+        seen.inPlay = inPlay;
+        seen.lives = game.lives;
+        if (plat::TickCount() >= seen.nextReport) {
+            seen.nextReport += everyMs;
+            std::fprintf(stderr, "ms=%u rss_kb=%ld deaths=%d games_ended=%d level=%u score=%d\n", plat::TickCount(),
+                         ResidentKb(), seen.deaths, seen.gamesEnded, static_cast<unsigned>(game.level), game.score);
+        }
+    });
 }
 
 } // namespace
@@ -39,6 +75,7 @@ int main(int argc, char** argv) {
     std::string dir;
     std::string data;
     uint8_t startLevel = 0;
+    uint32_t reportEveryMs = 0;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         if (i + 1 >= argc) {
@@ -73,6 +110,8 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             startLevel = static_cast<uint8_t>(number);
+        } else if (option == "--report-every") {
+            reportEveryMs = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
         } else if (option == "--max-ms") {
             char* end = nullptr;
             unsigned long ms = std::strtoul(value.c_str(), &end, 10);
@@ -89,10 +128,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     // As the installed program runs: the game folder read only, the
-    // player's files in the desktop's data folder.
+    // player's files in the desktop's data folder; and as it fails there.
     if (!data.empty() && !plat::EnterGameFolders(plat::ChooseGameFolders(data))) {
-        std::fprintf(stderr, "cannot enter %s\n", data.c_str());
-        return 2;
+        std::fprintf(stderr, "quarn-headless: no game data in %s\n", data.c_str());
+        return 1;
     }
     plat::UseHeadlessBackend(options);
     // A game that keeps running long after the window closed (inside a
@@ -101,6 +140,9 @@ int main(int argc, char** argv) {
         PrintSummary(0);
         std::_Exit(0);
     });
+    if (reportEveryMs > 0) {
+        ReportEvery(reportEveryMs);
+    }
     int32_t code = RunQuarn(startLevel);
     PrintSummary(code);
     plat::ShutDownBackend();

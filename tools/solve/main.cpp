@@ -47,7 +47,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,6 +56,7 @@
 #include "level/level_model.h"
 #include "level_state.h"
 #include "map_solve.h"
+#include "platform/read_file.h"
 #include "program_run.h"
 #include "search.h"
 #include "without.h"
@@ -222,11 +222,10 @@ bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelRepo
 }
 
 int Replay(const Options& options) {
-    std::ifstream in(options.replayFile);
-    if (!in || options.levels.size() != 1) {
+    std::string script;
+    if (!plat::ReadRegularFile(options.replayFile, plat::DataFileLimit, script) || options.levels.size() != 1) {
         return Usage();
     }
-    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const uint8_t level = options.levels[0];
     const ProgramRun run = ReplayScript(options.gameDir, level, script);
     const bool done = run.completed && (level != LastLevel || run.endingReached);
