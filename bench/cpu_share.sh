@@ -5,7 +5,9 @@
 # refresh rate, measured in the same run. Sound goes to SDL's disk driver
 # (into /dev/null), so the music's synthesis is counted as on a real machine;
 # QUARN_CPU_AUDIO=none leaves the sound out; QUARN_CPU_SECONDS sets how long
-# each is measured (a longer time evens out a busy machine).
+# each is measured (a longer time evens out a busy machine);
+# QUARN_CPU_SCREEN=3840x2160 measures full screen on a screen of that size,
+# against a bare program that presents a picture of the screen's size.
 #
 #   bench/cpu_share.sh [BUILD_DIR]      (default: build; needs bench/bare_present)
 set -eu
@@ -16,8 +18,19 @@ seconds=${QUARN_CPU_SECONDS:-15}
 . "$root/tests/scripts/xvfb_session.sh"
 work=$(game_copy "$build" cpu)
 
-start_xvfb 800x600x24 "$work"
+screen=${QUARN_CPU_SCREEN:-800x600}
+start_xvfb "${screen}x24" "$work"
 sleep 1
+screen_width=${screen%x*}
+screen_height=${screen#*x}
+bare_mode=""
+if [ "$screen" != 800x600 ]; then
+    bare_mode=--screen-size
+    # The frame fills the screen's height, 4:3, centred.
+    scale_num=$screen_height
+    scale_den=600
+    origin_x=$(((screen_width - screen_height * 4 / 3) / 2))
+fi
 
 ticks=$(getconf CLK_TCK)
 # Processor time of a process (user + system) in clock ticks.
@@ -32,7 +45,7 @@ share() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-DISPLAY="$display" "$build/bench/bare_present" $((seconds + 6)) &
+DISPLAY="$display" "$build/bench/bare_present" $((seconds + 6)) $bare_mode &
 bare=$!
 sleep 4
 bare_share=$(share "$bare")
@@ -58,7 +71,7 @@ play_share=$(share "$game")
 
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "share of one core over ${seconds} s:"
-echo "  bare SDL presenting 800x600: $bare_share"
+echo "  bare SDL presenting ${bare_mode:+a picture of }$screen: $bare_share"
 echo "  menu:  $menu_share  ($(ratio "$menu_share" "$bare_share") of bare)"
 echo "  play:  $play_share  ($(ratio "$play_share" "$bare_share") of bare)"
 echo "  pause: $pause_share  ($(ratio "$pause_share" "$bare_share") of bare)"

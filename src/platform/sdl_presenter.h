@@ -49,6 +49,9 @@ private:
     bool Open(bool scaling);
     void Close();
     void Draw(const SDL_Rect& target, int outWidth, int outHeight, const uint32_t* overlay);
+    void ShowScaledByUs(const uint32_t* pixels, const SDL_Rect& target, int outWidth, int outHeight,
+                        const uint32_t* overlay);
+    void DrawOverlay(const SDL_Rect& target, const uint32_t* overlay);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_ = nullptr;
@@ -56,6 +59,10 @@ private:
     SDL_Texture* upscaled_ = nullptr; // the frame at a whole multiple, when scaling
     int upscaledMultiple_ = 0;
     SDL_Texture* overlay_ = nullptr;
+    bool ownScaling_ = false;         // GL is software: we scale, the processor's renderer shows
+    SDL_Texture* scaled_ = nullptr;   // the frame at the target's size, when we scale
+    int scaledWidth_ = 0, scaledHeight_ = 0;
+    int clearedWidth_ = 0, clearedHeight_ = 0; // the window size whose bars are black
     bool scaling_ = false;
     std::vector<uint32_t> lastFrame_; // what the window shows, for showing it again
 };

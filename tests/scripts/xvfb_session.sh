@@ -63,18 +63,24 @@ x() { DISPLAY="$display" xdotool "$@"; }
 
 # Where the game's frame starts on the screen: (0, 0) full screen on a
 # screen of the frame's size; a script with a window sets it to the window's.
+# Full screen on a larger screen the frame is scaled by scale_num/scale_den.
 origin_x=0
 origin_y=0
+scale_num=1
+scale_den=1
+on_screen() { echo $((origin_x + $1 * scale_num / scale_den)) $((origin_y + $2 * scale_num / scale_den)); }
 
 # The colour of one pixel of the frame as "R G B".
 pixel() {
-    DISPLAY="$display" import -window root -crop "1x1+$((origin_x + $1))+$((origin_y + $2))" -depth 8 txt:- 2>/dev/null |
+    set -- $(on_screen "$1" "$2")
+    DISPLAY="$display" import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
         sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
 # The mean brightness (0..255) of a rectangle of the frame: X Y W H.
 field_brightness() {
-    DISPLAY="$display" import -window root -crop "$3x$4+$((origin_x + $1))+$((origin_y + $2))" -colorspace gray -format '%[fx:int(255*mean)]' info:- 2>/dev/null || echo 0
+    set -- $(on_screen "$1" "$2") $(($3 * scale_num / scale_den)) $(($4 * scale_num / scale_den))
+    DISPLAY="$display" import -window root -crop "$3x$4+$1+$2" -colorspace gray -format '%[fx:int(255*mean)]' info:- 2>/dev/null || echo 0
 }
 
 green() { [ "$2" -gt $(($1 + 20)) ] && [ "$2" -gt $(($3 + 20)) ]; }
