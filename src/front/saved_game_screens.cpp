@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "assets/images.h"
 #include "front/slot_screen.h"
@@ -10,18 +11,92 @@
 #include "media/display.h"
 #include "media/input.h"
 #include "media/sound.h"
+#include "media/tile_grid.h"
+#include "media/timing.h"
+#include "platform/platform.h"
 #include "view/field_renderer.h"
+#include "view/status_panel.h"
 
 namespace {
 
 static_assert(SaveSlots == SlotCount, "the saved games fill the slot screen");
+
+// What each slot would load, read once as the screen opens.
+struct ShownSlot {
+    bool held;
+    SavedGame saved;
+};
+ShownSlot shownSlots[SaveSlots];
+
+void PeekSlots() {
+    for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
+        ShownSlot& shown = shownSlots[slot - 1];
+        shown.held = PeekSavedGame(slot, shown.saved);
+    }
+}
+
+// A counter label (its two cells at `labelCol`, `row`) and its number from
+// x; the label's last cell covers the number's left cap, so the number is
+// drawn first. Gives the x just past the number's right cap.
+int32_t DrawLabelledNumber(int32_t x, int32_t y, int32_t labelCol, int32_t labelRow, int32_t value) {
+    DrawNumber(x + TileSize, y, value);
+    DrawGlyph(x, y, labelCol, labelRow);
+    DrawGlyph(x + TileSize, y, labelCol + 1, labelRow);
+    return x + TileSize * (static_cast<int32_t>(std::to_string(value).size()) + 3);
+}
+
+// One line a slot, from the top: its digit, then the level, score and
+// lives it holds behind their counter labels, or "EMPTY".
+void DrawSlotContentsAt(int32_t x, int32_t top) {
+    for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
+        const int32_t y = top + TileSize * (slot - 1);
+        DrawGlyph(x, y, slot % 5, slot / 5);
+        const ShownSlot& shown = shownSlots[slot - 1];
+        if (!shown.held) {
+            DrawGlyph(x + TileSize, y, 0, 4);
+            DrawGlyph(x + 2 * TileSize, y, 1, 4);
+            continue;
+        }
+        int32_t next = DrawLabelledNumber(x + TileSize, y, 2, 3, shown.saved.level);
+        next = DrawLabelledNumber(next, y, 0, 3, shown.saved.score);
+        DrawLabelledNumber(next, y, 2, 2, shown.saved.lives);
+    }
+}
+
+// The load screen's lines under its list of slots, from the list's left edge.
+void DrawLoadContents() { DrawSlotContentsAt(200, 500); }
+
+// The save screen's lines over the top of the still field, clear of its panel.
+void DrawSaveContents() {
+    BeginFrame();
+    DrawSlotContentsAt(0, 100);
+    EndFrame();
+}
+
+// "SAVED" in the middle of the save panel, held a moment.
+constexpr uint32_t SavedShownMs = 700;
+void ShowSaved() {
+    DrawPlayFieldStill();
+    DrawSavePanel(saveGameImage);
+    BeginFrame();
+    DrawGlyph(380, 290, 2, 4);
+    DrawGlyph(400, 290, 3, 4);
+    EndFrame();
+    Present();
+    Delay(SavedShownMs);
+}
+
+void ShowSaveFailed(int32_t slot) {
+    const std::string text = "The game could not be saved to " + SaveFileName(slot) + ".";
+    plat::ErrorBox(text.c_str(), "Error");
+}
 
 void ShowNoSavedGames() { ShowUntilReturn(loadGameErrorImage); }
 
 void ShowSlotsToLoad() {
     for (bool loaded = false; !loaded;) {
         KeepWarpMusicPlaying();
-        ShowSlotList(loadGameImage, playerFiles.saveSlotMask);
+        ShowSlotList(loadGameImage, playerFiles.saveSlotMask, DrawLoadContents);
         // Every chosen slot is read in turn, so the highest one's values stay.
         for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
             if (SlotInMask(playerFiles.saveSlotMask, slot) && SlotKeyHeld(slot) && ReadSavedGame(slot)) {
@@ -47,6 +122,7 @@ bool LoadGameScreen() {
         ShowNoSavedGames();
         return false;
     }
+    PeekSlots();
     ShowSlotsToLoad();
     game.nextLifeScore = NextLifeAfter(game.score);
     return true;
@@ -56,17 +132,24 @@ void SaveGameScreen() {
     StopResourceSound();
     levelMusic->Stop();
     warpMusic.Play();
+    PeekSlots();
     DrawSavePanel(saveGameImage);
+    DrawSaveContents();
     Present();
     int32_t slot = 0;
     while (slot == 0) {
         DrawPlayFieldStill();
         DrawSavePanel(saveGameImage);
+        DrawSaveContents();
         Present();
         ReadKeyboard();
         slot = HighestSlotHeld();
         KeepWarpMusicPlaying();
     }
-    WriteSavedGame(slot);
+    if (WriteSavedGame(slot)) {
+        ShowSaved();
+    } else {
+        ShowSaveFailed(slot);
+    }
     warpMusic.Stop();
 }
