@@ -45,22 +45,25 @@ int32_t DrawLabelledNumber(int32_t x, int32_t y, int32_t labelCol, int32_t label
     return x + TileSize * (static_cast<int32_t>(std::to_string(value).size()) + 3);
 }
 
-// One line a slot, from the top: its digit, then the level, score and
-// lives it holds behind their counter labels, or "EMPTY".
-void DrawSlotContentsAt(int32_t x, int32_t top) {
-    for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
-        const int32_t y = top + TileSize * (slot - 1);
-        DrawGlyph(x, y, slot % 5, slot / 5);
-        const ShownSlot& shown = shownSlots[slot - 1];
-        if (!shown.held) {
-            DrawGlyph(x + TileSize, y, 0, 4);
-            DrawGlyph(x + 2 * TileSize, y, 1, 4);
-            continue;
-        }
-        int32_t next = DrawLabelledNumber(x + TileSize, y, 2, 3, shown.saved.level);
-        next = DrawLabelledNumber(next, y, 0, 3, shown.saved.score);
-        DrawLabelledNumber(next, y, 2, 2, shown.saved.lives);
+// One slot's line: its digit, then the level, score and lives it holds
+// behind their counter labels, or "EMPTY". Gives the x just past its end.
+int32_t DrawSlotLine(int32_t x, int32_t y, int32_t slot) {
+    DrawGlyph(x, y, slot % 5, slot / 5);
+    const ShownSlot& shown = shownSlots[slot - 1];
+    if (!shown.held) {
+        DrawGlyph(x + TileSize, y, 0, 4);
+        DrawGlyph(x + 2 * TileSize, y, 1, 4);
+        return x + 3 * TileSize;
     }
+    int32_t next = DrawLabelledNumber(x + TileSize, y, 2, 3, shown.saved.level);
+    next = DrawLabelledNumber(next, y, 0, 3, shown.saved.score);
+    return DrawLabelledNumber(next, y, 2, 2, shown.saved.lives);
+}
+
+// The five lines from the top, slot 1 first.
+constexpr int32_t SaveLinesTop = 100;
+void DrawSlotContentsAt(int32_t x, int32_t top) {
+    for (int32_t slot = 1; slot <= SaveSlots; ++slot) DrawSlotLine(x, top + TileSize * (slot - 1), slot);
 }
 
 // The load screen's lines under its list of slots, from the list's left edge.
@@ -69,18 +72,22 @@ void DrawLoadContents() { DrawSlotContentsAt(200, 500); }
 // The save screen's lines over the top of the still field, clear of its panel.
 void DrawSaveContents() {
     BeginFrame();
-    DrawSlotContentsAt(0, 100);
+    DrawSlotContentsAt(0, SaveLinesTop);
     EndFrame();
 }
 
-// "SAVED" in the middle of the save panel, held a moment.
+// The written slot's new line with "SAVED" after it, held a moment.
 constexpr uint32_t SavedShownMs = 700;
-void ShowSaved() {
+void ShowSaved(int32_t slot) {
+    PeekSlots();
     DrawPlayFieldStill();
     DrawSavePanel(saveGameImage);
     BeginFrame();
-    DrawGlyph(380, 290, 2, 4);
-    DrawGlyph(400, 290, 3, 4);
+    DrawSlotContentsAt(0, SaveLinesTop);
+    const int32_t y = SaveLinesTop + TileSize * (slot - 1);
+    const int32_t end = DrawSlotLine(0, y, slot) + TileSize / 2;
+    DrawGlyph(end, y, 2, 4);
+    DrawGlyph(end + TileSize, y, 3, 4);
     EndFrame();
     Present();
     Delay(SavedShownMs);
@@ -147,7 +154,7 @@ void SaveGameScreen() {
         KeepWarpMusicPlaying();
     }
     if (WriteSavedGame(slot)) {
-        ShowSaved();
+        ShowSaved(slot);
     } else {
         ShowSaveFailed(slot);
     }

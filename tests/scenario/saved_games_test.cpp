@@ -38,10 +38,9 @@ protected:
                 << "glyph " << g.col << "," << g.row << " at " << g.x << "," << g.y;
         }
     }
-    // "SAVED", its two cells in the middle of the save panel.
+    // "SAVED" anywhere in the frame.
     static bool ShowsSaved(const std::vector<uint32_t>& frame) {
-        return view_fixture::FrameAt(frame, 390, 300) == view_fixture::GlyphColour(2, 4) &&
-               view_fixture::FrameAt(frame, 410, 300) == view_fixture::GlyphColour(3, 4);
+        return std::find(frame.begin(), frame.end(), view_fixture::GlyphColour(2, 4)) != frame.end();
     }
 };
 
@@ -79,6 +78,11 @@ TEST_F(SavedGames, SDuringPlayThenThreeWritesSlotThreeOverTheStillFieldAndPlayGo
                                 {180, 140, 1, 2}, {200, 140, 2, 2}, {220, 140, 3, 2}, {240, 140, 1, 0},
                                 {260, 140, 1, 2}, {0, 180, 0, 1}, {20, 180, 0, 4}});
     EXPECT_FALSE(ShowsSaved(*(saved - 1))) << "not before the slot was written";
+    // Then slot 3's new line, level 7, score 4321, two lives, and SAVED
+    // half a cell after it.
+    ExpectGlyphs(*saved, {{0, 140, 3, 0}, {60, 140, 2, 1}, {100, 140, 0, 3}, {140, 140, 4, 0}, {220, 140, 1, 2},
+                          {280, 140, 2, 0}, {300, 140, 1, 2}, {330, 140, 2, 4}, {350, 140, 3, 4}, {0, 100, 1, 0},
+                          {20, 100, 0, 4}});
 
     // The level music comes back with the next frame of play.
     soundLog.Clear();
