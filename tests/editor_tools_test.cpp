@@ -11,6 +11,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/map_tools.h"
+#include "editor/test_play.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
 
@@ -154,32 +155,37 @@ TEST_F(EditorTools, RandomCoinDrawsTheThreeCoinsFromTheStandardGenerator) {
     EXPECT_EQ(TerrainAt(5, 5), draw <= 2 ? CopperCoin : draw <= 4 ? SilverCoin : GoldCoin);
 }
 
-TEST_F(EditorTools, MapCheckNeedsGemExitAndWholeTeleporterPairs) {
+TEST_F(EditorTools, MapCheckNeedsGemExitAndWholeTeleporterPairsAndSaysWhatIsMissing) {
+    using P = MapProblem;
     struct Check {
         const char* name;
         std::function<void()> change;
-        bool passes;
+        MapProblem problem;
     };
     const std::vector<Check> checks = {
-        {"fresh map: no gem", [] {}, false},
-        {"gem placed; the empty map's exit stands at (10, 10)", [] { ApplyTool(ToolGem, 3, 3); }, true},
-        {"no exit", [] { ApplyTool(ToolGem, 3, 3), lm.outx = lm.outy = NoPlace; }, false},
-        {"teleporter 0 alone", [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolTeleporter, 4, 4); }, false},
-        {"teleporter 1 alone", [] { ApplyTool(ToolGem, 3, 3), lm.telex[1] = lm.teley[1] = 80; }, false},
+        {"fresh map: no gem", [] {}, P::NoGem},
+        {"gem placed; the empty map's exit stands at (10, 10)", [] { ApplyTool(ToolGem, 3, 3); }, P::None},
+        {"no exit", [] { ApplyTool(ToolGem, 3, 3), lm.outx = lm.outy = NoPlace; }, P::NoExit},
+        {"teleporter 0 alone", [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolTeleporter, 4, 4); }, P::LoneTeleporter},
+        {"teleporter 1 alone", [] { ApplyTool(ToolGem, 3, 3), lm.telex[1] = lm.teley[1] = 80; }, P::LoneTeleporter},
         {"both teleporters on one cell",
-         [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolTeleporter, 4, 4), ApplyTool(ToolTeleporter, 4, 4); }, false},
+         [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolTeleporter, 4, 4), ApplyTool(ToolTeleporter, 4, 4); },
+         P::TeleportersOnOneCell},
         {"a teleporter pair",
-         [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolTeleporter, 4, 4), ApplyTool(ToolTeleporter, 5, 4); }, true},
+         [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolTeleporter, 4, 4), ApplyTool(ToolTeleporter, 5, 4); }, P::None},
         {"one-way entry without destination", [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolOneWayEntry, 4, 4); },
-         false},
+         P::OneWayWithoutDestination},
         {"one-way pair",
-         [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolOneWayEntry, 4, 4), ApplyTool(ToolOneWayExit, 6, 6); }, true},
+         [] { ApplyTool(ToolGem, 3, 3), ApplyTool(ToolOneWayEntry, 4, 4), ApplyTool(ToolOneWayExit, 6, 6); }, P::None},
     };
     for (const Check& c : checks) {
         ResetLevel();
         editor = EditorState{};
         c.change();
-        EXPECT_EQ(MapCheckPasses(), c.passes) << c.name;
+        EXPECT_EQ(FirstMapProblem(), c.problem) << c.name;
+        EXPECT_EQ(MapCheckPasses(), c.problem == P::None) << c.name;
+        // Only a map that passes goes without a reason.
+        EXPECT_EQ(RefusalText(c.problem)[0] == '\0', c.problem == P::None) << c.name;
     }
 }
 

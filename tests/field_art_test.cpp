@@ -196,7 +196,8 @@ TEST(FieldArt, LettersHoldEveryGlyphTheGameDraws) {
     for (int32_t col = 0; col < 5; ++col) used.insert({col, 0}), used.insert({col, 1});
     for (Cell c : {Cell{0, 2}, Cell{1, 2}, Cell{2, 2}, Cell{3, 2}, Cell{0, 3}, Cell{1, 3}, Cell{2, 3}, Cell{3, 3},
                    Cell{0, 9}, Cell{1, 9}, Cell{0, 11}, Cell{1, 11}, Cell{2, 11}, Cell{3, 11}, Cell{4, 11}, Cell{3, 5},
-                   Cell{4, 5}})
+                   Cell{4, 5}, Cell{0, 4}, Cell{1, 4}, Cell{2, 4}, Cell{3, 4}, Cell{0, 6}, Cell{1, 6}, Cell{2, 6},
+                   Cell{3, 6}})
         used.insert({c.col, c.row});
     // The message words, rows 12 to 22, as the message lines use them.
     const int32_t wordCells[][2] = {{0, 12}, {1, 12}, {2, 12}, {3, 12}, {4, 12}, {0, 13}, {1, 13}, {2, 13}, {3, 13},

@@ -85,11 +85,7 @@ void UseSelectedTool(int32_t px, int32_t py) {
         game.editorDone = true;
     }
     if (editor.editorTool == ToolTestPlay) {
-        if (MapCheckPasses()) {
-            StartTestPlay();
-        } else {
-            PlayResourceSound("timecrunch", SoundMode::Background);
-        }
+        TryTestPlay();
     }
     for (int32_t i = 0; i < EditCells; ++i) {
         for (int32_t j = 0; j < EditCells; ++j) {
@@ -114,6 +110,7 @@ void EditorSetup() {
 
 void EditorCommands() {
     if (LeftButtonDown()) {
+        ForgetTestPlayRefusal();
         PickFromPanel(menu.cursorX, menu.cursorY);
         UseSelectedTool(menu.cursorX, menu.cursorY);
     }
@@ -133,6 +130,7 @@ void EditorFrame() {
     ClearBackBuffer();
     DrawEditorMap();
     DrawEditorPanel();
+    DrawTestPlayRefusal();
     MovePointer();
     EditorCommands();
     EndFrame();

@@ -1,6 +1,8 @@
 #include "editor/editor_map.h"
 #include "editor/editor_panel.h"
 
+#include <algorithm>
+
 #include "assets/images.h"
 #include "editor/editor_state.h"
 #include "media/display.h"
@@ -10,6 +12,23 @@
 namespace {
 
 void DrawSlider(const Rect& source, int32_t x, int32_t y) { DrawImage(x, y, sliderImage, source, true); }
+
+// The selected tool's frame: two pixels wide, one on the icon's edge and
+// one outside it, over the neighbouring icons.
+constexpr uint32_t SelectedFrameColour = 0xFFE040;
+void FrameSelectedTool() {
+    if (!display.drawingEnabled) return;
+    Surface& back = display.BackBuffer();
+    const Rect& icon = editor.toolRect[editor.editorTool % ToolColumns][editor.editorTool / ToolColumns];
+    const int32_t left = icon.left - 1, top = icon.top - 1, right = icon.right + 1, bottom = icon.bottom + 1;
+    for (int32_t y = std::max(top, 0); y < std::min(bottom, back.height); ++y) {
+        uint32_t* line = back.Row(y);
+        for (int32_t x = std::max(left, 0); x < std::min(right, back.width); ++x) {
+            const bool ring = x < left + 2 || x >= right - 2 || y < top + 2 || y >= bottom - 2;
+            if (ring) line[x] = SelectedFrameColour;
+        }
+    }
+}
 
 } // namespace
 
@@ -29,6 +48,7 @@ void DrawEditorPanel() {
             DrawImage(editor.toolRect[c][r].left, editor.toolRect[c][r].top, mapeditImage, icon, true);
         }
     }
+    FrameSelectedTool();
     DrawSlider(Rect{1, 1, 21, 21}, 700, 400);
     DrawSlider(Rect{22, 1, 42, 21}, 720, 400);
     DrawSlider(Rect{22, 1, 42, 21}, 740, 400);

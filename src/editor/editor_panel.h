@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-// Background, button plates, the 36 tool icons, the slider with its knob at
+// Background, button plates, the 36 tool icons with a frame round the
+// selected one, the slider with its knob at
 // the speed setting, and the save-map and load-map buttons.
 void DrawEditorPanel();
 // The selected tool's icon centred on the pointer: the editor's only pointer.

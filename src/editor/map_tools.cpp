@@ -99,10 +99,14 @@ void ApplyTool(int32_t tool, int32_t cx, int32_t cy) {
     }
 }
 
-bool MapCheckPasses() {
+MapProblem FirstMapProblem() {
     const bool tele0 = Placed(lm.telex[0], lm.teley[0]), tele1 = Placed(lm.telex[1], lm.teley[1]);
-    if (Placed(lm.monx, lm.mony) && !Placed(lm.xmonx, lm.xmony)) return false;
-    if (tele0 != tele1) return false;
-    if (tele0 && lm.telex[0] == lm.telex[1] && lm.teley[0] == lm.teley[1]) return false;
-    return Placed(lm.gemx, lm.gemy) && Placed(lm.outx, lm.outy);
+    if (Placed(lm.monx, lm.mony) && !Placed(lm.xmonx, lm.xmony)) return MapProblem::OneWayWithoutDestination;
+    if (tele0 != tele1) return MapProblem::LoneTeleporter;
+    if (tele0 && lm.telex[0] == lm.telex[1] && lm.teley[0] == lm.teley[1]) return MapProblem::TeleportersOnOneCell;
+    if (!Placed(lm.gemx, lm.gemy)) return MapProblem::NoGem;
+    if (!Placed(lm.outx, lm.outy)) return MapProblem::NoExit;
+    return MapProblem::None;
 }
+
+bool MapCheckPasses() { return FirstMapProblem() == MapProblem::None; }

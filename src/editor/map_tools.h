@@ -11,3 +11,7 @@ void ApplyTool(int32_t tool, int32_t cx, int32_t cy);
 // both teleporters or neither, on two different cells, and the one-way
 // entry only with its destination.
 bool MapCheckPasses();
+
+// What keeps a map from passing, the first found in the order listed.
+enum class MapProblem { None, OneWayWithoutDestination, LoneTeleporter, TeleportersOnOneCell, NoGem, NoExit };
+MapProblem FirstMapProblem();

@@ -13,6 +13,9 @@
 #include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
+#include "media/display.h"
+#include "media/sound.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -23,6 +26,11 @@ struct SavedMap {
 };
 
 SavedMap saved;
+
+// Why the last test play was refused, shown under the map.
+MapProblem refusal = MapProblem::None;
+constexpr Rect RefusalBox{10, 430, 680, 460};
+constexpr uint32_t RefusalColour = 0xFF9070;
 
 void EmptyMessages() {
     std::fill(std::begin(lm.messageQueue), std::end(lm.messageQueue), 0);
@@ -88,6 +96,33 @@ const FrameHandling testHandling{.exit = TestExit,
                                  .eruptionsAndExtraLives = false};
 
 } // namespace
+
+const char* RefusalText(MapProblem problem) {
+    switch (problem) {
+    case MapProblem::None: return "";
+    case MapProblem::OneWayWithoutDestination: return "No test: the one-way teleporter has no destination";
+    case MapProblem::LoneTeleporter: return "No test: a teleporter needs its twin";
+    case MapProblem::TeleportersOnOneCell: return "No test: the two teleporters share one cell";
+    case MapProblem::NoGem: return "No test: the map has no gem";
+    case MapProblem::NoExit: return "No test: the map has no exit";
+    }
+    return "";
+}
+
+void TryTestPlay() {
+    refusal = FirstMapProblem();
+    if (refusal == MapProblem::None) {
+        StartTestPlay();
+    } else {
+        PlayResourceSound("timecrunch", SoundMode::Background);
+    }
+}
+
+void DrawTestPlayRefusal() {
+    DrawScreenText(ScreenPage::BackBuffer, RefusalText(refusal), RefusalColour, RefusalBox, plat::AlignVCentre);
+}
+
+void ForgetTestPlayRefusal() { refusal = MapProblem::None; }
 
 void StartTestPlay() {
     editor.testPlay = true;

@@ -6,11 +6,22 @@
 
 #include <cstdint>
 
+#include "editor/map_tools.h"
+
 // The enemy delay of each slider setting: a smaller delay, a faster enemy.
 constexpr int32_t sliderEnemyDelay[4] = {7, 5, 3, 2};
 
 // Takes the copies of the map and sets the enemy delay from the slider.
 void StartTestPlay();
+// Starts test play when the map passes its check; otherwise sounds the
+// refusal and keeps its reason to show.
+void TryTestPlay();
+// The reason the last test play was refused, under the map, until
+// ForgetTestPlayRefusal; nothing when none was.
+void DrawTestPlayRefusal();
+void ForgetTestPlayRefusal();
+// The words that say why a map cannot be test-played; "" for a map that can.
+const char* RefusalText(MapProblem problem);
 // Runs test play to its end and puts the map back: BeginTestPlay, frames
 // until one ends the test, EndTestPlay.
 void RunTestPlay();

@@ -7,10 +7,12 @@
 #include "game/game_values.h"
 #include "game/state_files.h"
 #include "level/level_builder.h"
+#include "level/level_table.h"
 #include "media/display.h"
 #include "media/input.h"
 #include "media/sound.h"
 #include "media/timing.h"
+#include "platform/platform.h"
 #include "view/field_renderer.h"
 #include "view/status_panel.h"
 
@@ -47,6 +49,14 @@ void DrawLevelLabel() {
     DrawGlyph(390, 520, 3, 3);
 }
 
+// The level's name on the label's row, from just past the longest number
+// up to the next arrow; a level without a name leaves the row bare.
+constexpr Rect LevelNameBox{500, 520, 695, 540};
+constexpr uint32_t LevelNameColour = 0xF0D890;
+void DrawLevelName() {
+    DrawScreenText(ScreenPage::BackBuffer, LevelName(game.level), LevelNameColour, LevelNameBox, plat::AlignVCentre);
+}
+
 // Everything below the preview, and the pointer. The mouse is read once a
 // frame, so a quick click is still there when the next frame tests it.
 void DrawControls() {
@@ -56,6 +66,7 @@ void DrawControls() {
     DrawButton(previousArrow);
     DrawButton(nextArrow);
     DrawLevelLabel();
+    DrawLevelName();
     DrawButton(selectButton);
     DrawButton(toMenuButton);
     DrawCursor();

@@ -43,7 +43,7 @@ void DrawSavePanel(const ImageSurface& panel) {
     EndFrame();
 }
 
-void ShowSlotList(const ImageSurface& list, uint32_t mask) {
+void ShowSlotList(const ImageSurface& list, uint32_t mask, void (*drawBeside)()) {
     BeginFrame();
     DrawImage(200, 100, list, Rect{0, 0, 400, 400}, false);
     for (int32_t slot = 1; slot <= SlotCount; ++slot) {
@@ -51,6 +51,7 @@ void ShowSlotList(const ImageSurface& list, uint32_t mask) {
             DrawImage(260 + 40 * slot, 300, digitImages[slot - 1], Rect{0, 0, 32, 32}, false);
         }
     }
+    if (drawBeside) drawBeside();
     EndFrame();
     Present();
     ReadKeyboard();

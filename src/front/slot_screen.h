@@ -25,7 +25,8 @@ void KeepWarpMusicPlaying();
 // The 213 x 137 panel that asks for a slot to save to, framed, not presented.
 void DrawSavePanel(const ImageSurface& panel);
 // One frame of a 400 x 400 list of slots with the digits of the slots in
-// the mask in a row under it, presented; then the keyboard is read.
-void ShowSlotList(const ImageSurface& list, uint32_t mask);
+// the mask in a row under it and whatever `drawBeside` adds, presented;
+// then the keyboard is read.
+void ShowSlotList(const ImageSurface& list, uint32_t mask, void (*drawBeside)() = nullptr);
 // Shows a 400 x 400 picture over a cleared screen until Return is down.
 void ShowUntilReturn(const ImageSurface& picture);

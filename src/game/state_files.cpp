@@ -217,13 +217,21 @@ void UpdateRecord() {
 
 bool SavedGameExists(int32_t slot) { return PlayerFileOpens(SaveFileName(slot)); }
 
-bool ReadSavedGame(int32_t slot) {
+bool PeekSavedGame(int32_t slot, SavedGame& saved) {
     std::string bytes;
     if (!ReadPlayerFile(SaveFileName(slot), bytes)) {
         return false;
     }
-    SavedGame saved{game.level, game.score, game.lives};
+    saved = {game.level, game.score, game.lives};
     ParseSavedGame(bytes, saved);
+    return true;
+}
+
+bool ReadSavedGame(int32_t slot) {
+    SavedGame saved;
+    if (!PeekSavedGame(slot, saved)) {
+        return false;
+    }
     game.level = saved.level;
     game.score = saved.score;
     game.lives = saved.lives;

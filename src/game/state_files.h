@@ -67,6 +67,10 @@ void UpdateRecord();
 
 // Does slot n's file open for reading?
 bool SavedGameExists(int32_t slot);
+// What loading slot n would give, without loading it: the values the file
+// holds, and the game's own where it holds none; false when it cannot be
+// opened.
+bool PeekSavedGame(int32_t slot, SavedGame& saved);
 // Reads slot n into game.level, game.score and game.lives; false when it
 // cannot be opened.
 bool ReadSavedGame(int32_t slot);

@@ -8,6 +8,8 @@ using LevelEntry = void (*)();
 
 // The entry of a level, or nullptr when the number has none (0, 152..255).
 LevelEntry LevelTableEntry(uint8_t level);
+// The level's name from its design, "" for one without (1 to 3, 0, 152..255).
+const char* LevelName(uint8_t level);
 
 namespace level_script {
 void Level001();

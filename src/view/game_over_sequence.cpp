@@ -1,11 +1,14 @@
 #include "view/game_over_sequence.h"
 
+#include <string>
+
 #include "game/game_values.h"
 #include "media/display.h"
 #include "media/input.h"
 #include "media/sound.h"
 #include "media/texture.h"
 #include "view/spin_logo.h"
+#include "view/status_panel.h"
 
 namespace {
 
@@ -18,6 +21,19 @@ void EndSpin() {
     StopResourceSound();
     sounds[SndDie].Stop();
     sounds[SndDie].SetFrequency(DieNormalRate);
+}
+
+// The final score under the spinning picture, centred, and "NEW RECORD!"
+// under it when the score beats the record the game started with.
+void DrawFinalScore() {
+    const int32_t cells = static_cast<int32_t>(std::to_string(game.score).size()) + 3;
+    const int32_t x = (800 - 20 * cells) / 2;
+    DrawNumber(x + 20, 530, game.score);
+    DrawGlyph(x, 530, 0, 3);
+    DrawGlyph(x + 20, 530, 1, 3);
+    if (game.score > game.record) {
+        for (int32_t col = 0; col < 4; ++col) DrawGlyph(360 + 20 * col, 555, col, 6);
+    }
 }
 
 } // namespace
@@ -40,6 +56,7 @@ void GameOverSequence() {
     while (!spin.spinDone) {
         BeginFrame();
         SpinLogo();
+        DrawFinalScore();
         if (spin.spinFrame == DieStartFrame) {
             sounds[SndDie].Play();
         }

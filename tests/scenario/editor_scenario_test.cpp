@@ -2,7 +2,8 @@
 // by a recorded mouse-and-key script (editor_draw_script.txt): opened from
 // the menu, a wall dragged, a refused and two real test plays, slot 2 saved
 // and exported, the editor left and reopened, slot 2 loaded and saved to
-// slot 3, and the window closed from inside the editor.
+// slot 3, and the window closed from inside the editor; and what the
+// editor shows of a refused test play and of the selected tool.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "editor/editor_state.h"
+#include "editor/editor_tools.h"
 #include "editor/map_file.h"
+#include "editor/test_play.h"
 #include "game/game_values.h"
 #include "level/level_model.h"
 #include "media/sound_log.h"
@@ -104,6 +108,47 @@ TEST(EditorScenario, DrawTestSaveExportReloadAndClose) {
     for (const std::string& row : rows) expected += row + "\n";
     EXPECT_EQ(level, expected);
     EXPECT_EQ(RunCommand(importer + " map.txt --level 152 --name Drawn").first, level);
+}
+
+TEST(EditorScenario, ARefusedTestPlaySaysWhyAndTheSelectedToolIsFramed) {
+    TempFolder folder;
+    LinkGameData(folder.Path());
+    // The recorded script up to the click on test play with no gem, then a
+    // close before the next click.
+    const std::string whole = ReadText(fs::path(QUARN_SOURCE_DIR) / "tests/scenario/editor_draw_script.txt");
+    const size_t refused = whole.find("at 19670 mouse up\n");
+    ASSERT_NE(refused, std::string::npos);
+    plat::HeadlessOptions options;
+    options.scriptText = whole.substr(0, refused) + "at 19670 mouse up\nat 19750 close\n";
+    plat::UseHeadlessBackend(options);
+    EXPECT_EQ(RunQuarn(), 0);
+    const std::vector<uint32_t> frame = plat::headless::LastFrame();
+    plat::ShutDownBackend();
+    ASSERT_EQ(frame.size(), 800u * 600u);
+    auto at = [&frame](int32_t x, int32_t y) { return frame[y * 800 + x] & 0xFFFFFF; };
+
+    // The frame is round the test-play icon alone, its inside the icon's own;
+    // the pointer, the same icon, still stands over the icon's right half.
+    const Rect& icon = editor.toolRect[ToolTestPlay % ToolColumns][ToolTestPlay / ToolColumns];
+    for (auto [x, y] : {std::pair{icon.left - 1, icon.top - 1}, {icon.left, icon.bottom - 1}, {icon.left - 1, icon.top + 10},
+                        {icon.left + 5, icon.top}})
+        EXPECT_EQ(at(x, y), 0xFFE040u) << x << "," << y;
+    EXPECT_NE(at(icon.left + 10, icon.top + 10), 0xFFE040u);
+    const Rect& gem = editor.toolRect[ToolGem % ToolColumns][ToolGem / ToolColumns];
+    EXPECT_NE(at(gem.left, gem.top), 0xFFE040u) << "no other tool is framed";
+
+    // The reason, in its own colour and the words of the missing gem, under
+    // the map.
+    std::vector<uint32_t> words(800 * 600, 0);
+    plat::DrawText(words.data(), 800, 600, RefusalText(MapProblem::NoGem), 0xFF9070, 10, 430, 680, 460,
+                   plat::AlignVCentre);
+    int32_t lit = 0;
+    for (int32_t y = 420; y < 480; ++y)
+        for (int32_t x = 0; x < 690; ++x) {
+            lit += words[y * 800 + x] != 0;
+            ASSERT_EQ(at(x, y), words[y * 800 + x]) << x << "," << y;
+        }
+    EXPECT_GT(lit, 100);
 }
 
 } // namespace

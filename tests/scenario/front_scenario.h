@@ -49,7 +49,7 @@ protected:
     void TearDown() override { Stop(); }
 
     // Starts the program with an input script whose times count from now.
-    void Start(const std::string& script = "") {
+    void Start(const std::string& script = "", bool keepFrames = false) {
         Stop();
         ASSERT_TRUE(WriteConfigFile("VivirAriveve.txt"));
         // The music beside the program, so that a piece plays for its length.
@@ -60,6 +60,7 @@ protected:
         }
         plat::HeadlessOptions options;
         options.scriptText = script;
+        options.keepFrames = keepFrames;
         plat::UseHeadlessBackend(options);
         ASSERT_TRUE(plat::CreateMainWindow("Quarn", WindowProc));
         game = GameValues{};

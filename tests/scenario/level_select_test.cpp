@@ -6,6 +6,7 @@
 #include "game/state_files.h"
 #include "level/level_model.h"
 #include "media/input.h"
+#include "platform/platform.h"
 #include "front_scenario.h"
 #include "../support/scripted_run.h"
 
@@ -86,6 +87,33 @@ TEST_F(LevelSelect, KeysStepOnceAPressAndWrapBetweenOneAndProgress) {
         EXPECT_EQ(game.level, c.level);
         EXPECT_EQ(ShownLevel(Shown), c.shown);
         EXPECT_EQ(MusicCalls().back(), "stop Warp.mid") << "Enter stops the music at once";
+    }
+}
+
+TEST_F(LevelSelect, TheShownLevelsNameStandsBesideItsLabel) {
+    // Levels 1 to 3 have no name; the box stays bare for them.
+    const struct {
+        std::initializer_list<std::string> presses;
+        uint8_t progress;
+        const char* name;
+    } cases[] = {
+        {{"Left", "Return"}, 5, "Four rooms"},
+        {{"Return"}, 151, "Heart of the volcano"},
+        {{"Return"}, 1, ""},
+    };
+    constexpr int Left = 500, Top = 520, Right = 695, Bottom = 540;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GoToLevel(Presses(c.presses), c.progress);
+        std::vector<uint32_t> expected(800 * 600, 0);
+        plat::DrawText(expected.data(), 800, 600, c.name, 0xF0D890, Left, Top, Right, Bottom, plat::AlignVCentre);
+        int lit = 0;
+        for (int y = Top; y < Bottom; ++y)
+            for (int x = Left; x < Right; ++x) {
+                lit += expected[y * 800 + x] != 0;
+                ASSERT_EQ(Shown(x, y) & 0xFFFFFF, expected[y * 800 + x]) << x << "," << y;
+            }
+        EXPECT_EQ(lit > 0, *c.name != '\0');
     }
 }
 

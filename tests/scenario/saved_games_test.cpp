@@ -1,5 +1,6 @@
 // Saving with S during play and loading from the menu, through the whole
 // program on the headless backend.
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <utility>
@@ -28,10 +29,25 @@ protected:
     static void Hold(std::initializer_list<uint8_t> keys, bool down) {
         for (uint8_t key : keys) plat::headless::SetKey(key, down);
     }
+
+    // Glyph cell (col, row) of "Letters" drawn at (x, y) of a frame.
+    struct GlyphAt {
+        int x, y, col, row;
+    };
+    static void ExpectGlyphs(const std::vector<uint32_t>& frame, std::initializer_list<GlyphAt> glyphs) {
+        for (const GlyphAt& g : glyphs) {
+            EXPECT_EQ(view_fixture::FrameAt(frame, g.x + 10, g.y + 10), view_fixture::GlyphColour(g.col, g.row))
+                << "glyph " << g.col << "," << g.row << " at " << g.x << "," << g.y;
+        }
+    }
+    // "SAVED" anywhere in the frame.
+    static bool ShowsSaved(const std::vector<uint32_t>& frame) {
+        return std::find(frame.begin(), frame.end(), view_fixture::GlyphColour(2, 4)) != frame.end();
+    }
 };
 
 TEST_F(SavedGames, SDuringPlayThenThreeWritesSlotThreeOverTheStillFieldAndPlayGoesOn) {
-    Start();
+    Start("", true);
     TempFolder::Write("save.003", "99\t1\n1");
     PlayLevel(7, 4321);
     soundLog.Clear();
@@ -51,6 +67,24 @@ TEST_F(SavedGames, SDuringPlayThenThreeWritesSlotThreeOverTheStillFieldAndPlayGo
     EXPECT_NE(Shown(293, 232), SavePanelColour);
     EXPECT_EQ(Shown(10, 10) >> 16, 0x10u) << "a tile of the first sheet";
     EXPECT_EQ(Shown(700, 100), view_fixture::PanelColour);
+
+    // While it waits, each slot's line over the field: slot 3 holds level
+    // 99, score 1, one life; the others are empty.
+    const auto& frames = plat::headless::KeptFrames();
+    const auto saved = std::find_if(frames.begin(), frames.end(), ShowsSaved);
+    ASSERT_NE(saved, frames.end()) << "the save was confirmed";
+    ASSERT_NE(saved, frames.begin());
+    ExpectGlyphs(*(saved - 1), {{0, 100, 1, 0}, {20, 100, 0, 4}, {40, 100, 1, 4}, {0, 140, 3, 0},
+                                {20, 140, 2, 3}, {40, 140, 3, 3}, {60, 140, 4, 1}, {80, 140, 4, 1},
+                                {100, 140, 1, 2}, {120, 140, 0, 3}, {140, 140, 1, 3}, {160, 140, 1, 0},
+                                {180, 140, 1, 2}, {200, 140, 2, 2}, {220, 140, 3, 2}, {240, 140, 1, 0},
+                                {260, 140, 1, 2}, {0, 180, 0, 1}, {20, 180, 0, 4}});
+    EXPECT_FALSE(ShowsSaved(*(saved - 1))) << "not before the slot was written";
+    // Then slot 3's new line, level 7, score 4321, two lives, and SAVED
+    // half a cell after it.
+    ExpectGlyphs(*saved, {{0, 140, 3, 0}, {60, 140, 2, 1}, {100, 140, 0, 3}, {140, 140, 4, 0}, {220, 140, 1, 2},
+                          {280, 140, 2, 0}, {300, 140, 1, 2}, {330, 140, 2, 4}, {350, 140, 3, 4}, {0, 100, 1, 0},
+                          {20, 100, 0, 4}});
 
     // The level music comes back with the next frame of play.
     soundLog.Clear();
@@ -136,6 +170,15 @@ TEST_F(SavedGames, LoadShowsOnlyThePresentSlotsAndTwoAndFiveTogetherLeaveSlotFiv
         EXPECT_EQ(Shown(260 + 40 * slot + 31, 331), expected) << slot;
     }
     EXPECT_EQ(MusicCalls().back(), "play Warp.mid") << "still playing when the level starts";
+    // Under the list, a line for each slot: 2 holds level 3, score 100, one
+    // life; 5 holds level 12, score 25000, three lives; the others are empty.
+    ExpectGlyphs(plat::headless::LastFrame(),
+                 {{200, 500, 1, 0}, {220, 500, 0, 4}, {240, 500, 1, 4}, {200, 520, 2, 0}, {220, 520, 2, 3},
+                  {240, 520, 3, 3}, {260, 520, 3, 0}, {280, 520, 1, 2}, {300, 520, 0, 3}, {320, 520, 1, 3},
+                  {340, 520, 1, 0}, {360, 520, 0, 0}, {380, 520, 0, 0}, {400, 520, 1, 2}, {420, 520, 2, 2},
+                  {440, 520, 3, 2}, {460, 520, 1, 0}, {480, 520, 1, 2}, {200, 580, 0, 1}, {240, 580, 3, 3},
+                  {260, 580, 1, 0}, {280, 580, 2, 0}, {300, 580, 1, 2}, {340, 580, 1, 3}, {360, 580, 2, 0},
+                  {380, 580, 0, 1}, {440, 580, 0, 0}, {460, 580, 1, 2}, {500, 580, 3, 2}, {520, 580, 3, 0}});
 
     // The loaded level starts with the loaded score and lives.
     ASSERT_TRUE(PassUntil(Playing));

@@ -1,29 +1,73 @@
 // A game lost with Escape: one death, the game-over spin cut short by Enter
-// with die.wav back at its own rate, the record written, then the menu.
+// with die.wav back at its own rate and the final score under the picture
+// (and NEW RECORD! when it beats the record), the record written, then the
+// menu.
+#include "assets/images.h"
 #include "assets/loading_screen.h"
 #include "level/level_model.h"
 #include "media/sound.h"
 #include "sequences_program.h"
+#include "view/tile_rect.h"
 #include "view/spin_logo.h"
 
 namespace {
 
 using namespace sequences_program;
 
-TEST_F(SequenceScenario, EscapeEndsTheGameAndEnterCutsTheGameOverShort) {
-    // Play starts at about 5.8 s; Escape is held for a few frames at 7 s,
-    // Enter during the spin that follows the three-second death.
-    Start("at 7000 key down Escape\nat 7300 key up Escape\n"
-          "at 12000 key down Return\nat 12300 key up Return\n");
-    TempFolder::Write("record.dat", "1500");
-    LoadingScreen();
-    StartGameAtLevel(1);
-    ASSERT_TRUE(PassUntil([] { return game.gamestate == StatePlaying && lm.levelStarted; }));
-    ASSERT_LT(plat::TickCount(), 7000u);
-    game.score = 2500;
-    soundLog.Clear();
+// Does the frame show glyph (col, row) of "Letters" at (x, y): every lit
+// pixel of the glyph there as it is in the picture?
+bool ShowsGlyph(const std::vector<uint32_t>& frame, int32_t x, int32_t y, int32_t col, int32_t row) {
+    const Rect cell = TileRect(col, row);
+    int32_t lit = 0;
+    for (int32_t j = 0; j < TileSize; ++j)
+        for (int32_t i = 0; i < TileSize; ++i) {
+            const uint32_t glyph = lettersImage.surface.Row(cell.top + j)[cell.left + i] & 0xFFFFFF;
+            if (glyph == 0) continue;
+            ++lit;
+            if ((frame[(y + j) * 800 + x + i] & 0xFFFFFF) != glyph) return false;
+        }
+    return lit > 0;
+}
 
-    ASSERT_TRUE(PassUntil([] { return game.gamestate != StatePlaying; }));
+class GameOverScenario : public SequenceScenario {
+protected:
+    // Plays level 1 from the loading screen, holds Escape at 7 s (play starts
+    // at about 5.8 s) and Enter at 12 s, during the spin that follows the
+    // three-second death; the game ends with `score` against a record of
+    // `record`.
+    void LoseTheGame(const char* record, int32_t score) {
+        Start("at 7000 key down Escape\nat 7300 key up Escape\n"
+              "at 12000 key down Return\nat 12300 key up Return\n",
+              true);
+        TempFolder::Write("record.dat", record);
+        LoadingScreen();
+        StartGameAtLevel(1);
+        ASSERT_TRUE(PassUntil([] { return game.gamestate == StatePlaying && lm.levelStarted; }));
+        ASSERT_LT(plat::TickCount(), 7000u);
+        game.score = score;
+        soundLog.Clear();
+        ASSERT_TRUE(PassUntil([] { return game.gamestate != StatePlaying; }));
+    }
+
+    // The last frame of the spin: "SCORE" and 2500 centred under the picture.
+    static const std::vector<uint32_t>& LastSpinFrameShowingTheScore() {
+        const std::vector<uint32_t>& last = plat::headless::KeptFrames().back();
+        const struct {
+            int32_t x, col, row;
+        } cells[] = {{330, 0, 3}, {350, 1, 3}, {370, 2, 0}, {390, 0, 1}, {410, 0, 0}, {430, 0, 0}, {450, 1, 2}};
+        for (const auto& c : cells) EXPECT_TRUE(ShowsGlyph(last, c.x, 530, c.col, c.row)) << c.x;
+        return last;
+    }
+};
+
+TEST_F(GameOverScenario, AScoreShortOfTheRecordShowsNoNewRecord) {
+    LoseTheGame("3000", 2500);
+    EXPECT_FALSE(ShowsGlyph(LastSpinFrameShowingTheScore(), 360, 555, 0, 6));
+    EXPECT_EQ(TempFolder::Read("record.dat"), "3000");
+}
+
+TEST_F(GameOverScenario, EscapeEndsTheGameAndEnterCutsTheGameOverShort) {
+    LoseTheGame("1500", 2500);
     EXPECT_EQ(game.gamestate, StateMenuZoomIn);
     EXPECT_EQ(game.lives, -1);
     EXPECT_EQ(game.lastLevelPlayed, 1);
@@ -50,6 +94,8 @@ TEST_F(SequenceScenario, EscapeEndsTheGameAndEnterCutsTheGameOverShort) {
     EXPECT_EQ(soundLog.events[rate].rate, 11025u);
     EXPECT_EQ(sounds[SndDie].rate, 11025u);
     EXPECT_EQ(TempFolder::Read("record.dat"), "2500");
+    const auto& last = LastSpinFrameShowingTheScore();
+    for (int32_t col = 0; col < 4; ++col) EXPECT_TRUE(ShowsGlyph(last, 360 + 20 * col, 555, col, 6)) << "NEW RECORD!";
 
     ASSERT_TRUE(PassUntil([] { return game.gamestate == StateMainMenu; }, 10));
     Pass();

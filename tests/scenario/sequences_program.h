@@ -35,10 +35,11 @@ protected:
         startAtProgress = true;
     }
 
-    void Start(const std::string& script) {
+    void Start(const std::string& script, bool keepFrames = false) {
         LinkGameData(folder_.Path());
         plat::HeadlessOptions options;
         options.scriptText = script;
+        options.keepFrames = keepFrames;
         options.maxMs = StuckAfterMs;
         plat::UseHeadlessBackend(options);
         // A screen that never returns would otherwise hang the test.

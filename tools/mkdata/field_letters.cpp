@@ -29,6 +29,7 @@ constexpr Run MessageWords[] = {
     {0, 15, 4, "EXITING LEVEL!"}, {0, 16, 4, "LOCK OPENED"}, {0, 17, 4, "RING WORE OFF"}, {0, 18, 4, "ANKH WORE OFF"},
     {0, 19, 4, "GATE CLOSED"},  {0, 20, 4, "GATE OPENED"}, {0, 21, 3, "EXTRA LIFE!"},  {0, 22, 1, "750"},
     {1, 22, 1, "500"},          {2, 22, 1, "250"},         {3, 22, 2, "POINTS"},
+    {0, 4, 2, "EMPTY"},         {2, 4, 2, "SAVED"},        {0, 6, 4, "NEW RECORD!"},
 };
 
 // The counter labels, set flush right: the last cell of each is drawn over
