@@ -20,6 +20,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.noSound = true;
         } else if (option == "--nomusic") {
             line.noMusic = true;
+        } else if (option == "--classic-movement") {
+            line.classicMovement = true;
         } else if (option == "--data" || option.starts_with("--data=")) {
             if (option == "--data" && i + 1 >= argc) {
                 return refuse("option '--data' needs a folder");
@@ -45,6 +47,8 @@ std::string HelpText() {
            "  --window      start in a window (without either: as the game was left)\n"
            "  --nosound     no sound at all\n"
            "  --nomusic     sound effects but no music\n"
+           "  --classic-movement  the player and the enemy step from cell to cell\n"
+           "                instead of gliding\n"
            "  --data DIR    read the game's data from DIR\n"
            "  --help        show this help and quit\n"
            "  --version     show the version and quit\n"

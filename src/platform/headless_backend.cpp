@@ -51,18 +51,14 @@ public:
         return ModeListed(DisplayModes(), width, height, bits);
     }
     void PresentFrame(const uint32_t* pixels, bool changed) override {
-        last_.assign(pixels, pixels + FrameWidth * FrameHeight);
-        if (options_.keepFrames) {
-            kept_.push_back(last_);
-            keptChanged_.push_back(changed);
-        }
-        if (!options_.frameDir.empty()) {
-            char name[32];
-            std::snprintf(name, sizeof name, "/frame%06llu.png", static_cast<unsigned long long>(frames_));
-            WritePng(options_.frameDir + name, pixels, FrameWidth, FrameHeight);
-        }
-        ++frames_;
+        Keep(pixels, changed);
         input_.FramePresented();
+        Advance(RefreshMicros);
+    }
+    // Takes its refresh like any present, so the pacing that draws it has
+    // to make room for it.
+    void PresentInBetween(const uint32_t* pixels) override {
+        Keep(pixels, true);
         Advance(RefreshMicros);
     }
     void ShowPointer(bool) override {}
@@ -99,6 +95,19 @@ public:
     std::function<void()> onKeyboardRead_;
 
 private:
+    void Keep(const uint32_t* pixels, bool changed) {
+        last_.assign(pixels, pixels + FrameWidth * FrameHeight);
+        if (options_.keepFrames) {
+            kept_.push_back(last_);
+            keptChanged_.push_back(changed);
+        }
+        if (!options_.frameDir.empty()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame%06llu.png", static_cast<unsigned long long>(frames_));
+            WritePng(options_.frameDir + name, pixels, FrameWidth, FrameHeight);
+        }
+        ++frames_;
+    }
 
     void Advance(uint64_t micros) {
         micros_ += micros;

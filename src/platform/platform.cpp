@@ -15,6 +15,7 @@ bool headless = false;
 std::deque<Message> messages;
 WindowProcedure windowProcedure = nullptr;
 bool windowExists = false;
+bool glideMovement = true;
 
 Backend& Current() {
     if (!backend) {
@@ -36,7 +37,13 @@ void ReplaceBackend(Backend* replacement, bool isHeadless) {
 
 void UseRealBackend() { ReplaceBackend(MakeRealBackend(), false); }
 
-void UseHeadlessBackend(const HeadlessOptions& options) { ReplaceBackend(MakeHeadlessBackend(options), true); }
+void UseHeadlessBackend(const HeadlessOptions& options) {
+    ReplaceBackend(MakeHeadlessBackend(options), true);
+    glideMovement = options.glide;
+}
+
+void SetGlideMovement(bool glide) { glideMovement = glide; }
+bool GlideMovement() { return glideMovement; }
 
 bool IsHeadless() { return headless; }
 
@@ -145,6 +152,7 @@ bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) {
     return Current().SetDisplayMode(width, height, bits);
 }
 void PresentFrame(const uint32_t* pixels, bool changed) { Current().PresentFrame(pixels, changed); }
+void PresentInBetween(const uint32_t* pixels) { Current().PresentInBetween(pixels); }
 void ShowPointer(bool show) { Current().ShowPointer(show); }
 void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels) {
     Current().SetWindowIcon(width, height, pixels);

@@ -28,7 +28,7 @@ void PrintSummary(int32_t exitCode) {
 
 int Usage() {
     std::fprintf(stderr, "usage: quarn-headless [--dir DIR | --data DIR] [--script FILE] [--frames DIR] [--max-ms N] "
-                         "[--level N]\n");
+                         "[--level N] [--glide]\n");
     return 2;
 }
 
@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
     uint8_t startLevel = 0;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
+        if (option == "--glide") {
+            options.glide = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return Usage();
         }
