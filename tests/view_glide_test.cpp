@@ -53,9 +53,9 @@ protected:
 };
 
 // A tap of Right during the first frame's waits, read by the second frame:
-// in the classic look the player jumps a cell; gliding, each frame is
-// followed by four pictures, those after the second step the player across,
-// and the tap is not lost to them.
+// in the classic look the player jumps a cell; gliding, four pictures after
+// the second frame step it across (none after a frame where nothing moves),
+// the tap is not lost to them and the frames keep their timing.
 TEST_F(Glide, ThePicturesBetweenFramesShowThePlayerBetweenItsCells) {
     const std::string tap = "at 60 key down Right\nat 62 key up Right\n";
     Start(tap, false);
@@ -67,13 +67,14 @@ TEST_F(Glide, ThePicturesBetweenFramesShowThePlayerBetweenItsCells) {
     for (int i = 0; i < 3; ++i) PlayFrame();
     EXPECT_EQ(plat::TickCount(), classicEnd);
     const std::vector<int> xs = PlayerXs();
-    ASSERT_EQ(xs.size(), 15u);
-    for (int i = 0; i <= 5; ++i) EXPECT_EQ(xs[i], 100) << i;
-    for (int i = 6; i <= 9; ++i) {
+    ASSERT_EQ(xs.size(), 7u);
+    EXPECT_EQ(xs[0], 100);
+    EXPECT_EQ(xs[1], 100);
+    for (int i = 2; i <= 5; ++i) {
         EXPECT_GT(xs[i], xs[i - 1]) << i;
         EXPECT_LT(xs[i], 120) << i;
     }
-    for (int i = 10; i < 15; ++i) EXPECT_EQ(xs[i], 120) << i;
+    EXPECT_EQ(xs[6], 120);
 }
 
 // The enemy, stepping twice a frame, never jumps a cell from one picture to

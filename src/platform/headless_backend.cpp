@@ -56,10 +56,11 @@ public:
         Advance(RefreshMicros);
     }
     // Takes its refresh like any present, so the pacing that draws it has
-    // to make room for it.
+    // to make room for it; rounded up to the millisecond, so that the waits
+    // after it end at the same moments as without it.
     void PresentInBetween(const uint32_t* pixels) override {
         Keep(pixels, true);
-        Advance(RefreshMicros);
+        Advance((RefreshMicros + 999) / 1000 * 1000);
     }
     void ShowPointer(bool) override {}
     void SetWindowIcon(int32_t, int32_t, const uint32_t*) override {}

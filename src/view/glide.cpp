@@ -26,6 +26,10 @@ struct Glide {
 
 Glide player{.steps = PlayerGlideSteps}, enemy{.steps = EnemyGlideSteps};
 int32_t glidedLevel = -1;
+// Where the last picture drew the two.
+MoverPositions lastShown{{-1, -1}, {-1, -1}};
+
+bool operator==(PixelPosition a, PixelPosition b) { return a.x == b.x && a.y == b.y; }
 
 uint32_t DurationMs(const Glide& glide) {
     return static_cast<uint32_t>(glide.steps * (config.frameStepMs > 0 ? config.frameStepMs : 0));
@@ -65,11 +69,19 @@ void NoteMoves(uint32_t now) {
 MoverPositions ShownMovers() {
     const uint32_t now = plat::TickCount();
     NoteMoves(now);
-    return {Along(player, now), Along(enemy, now)};
+    lastShown = {Along(player, now), Along(enemy, now)};
+    return lastShown;
 }
 
 void DrawInBetweenPicture() {
     if (!display.drawingEnabled) {
+        return;
+    }
+    // Nothing glides: the picture would show the two where the last one did.
+    const MoverPositions before = lastShown;
+    const uint32_t now = plat::TickCount();
+    NoteMoves(now);
+    if (Along(player, now) == before.player && Along(enemy, now) == before.enemy) {
         return;
     }
     ClearBackBuffer();

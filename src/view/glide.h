@@ -21,5 +21,6 @@ MoverPositions ShownMovers();
 // last note. A jump of more than two cells (a teleporter, a new level or a
 // death) is not glided over.
 void NoteMoves(uint32_t at);
-// The field with the two part of the way, presented between two frames.
+// The field with the two part of the way, presented between two frames;
+// nothing when neither would be drawn anywhere else than in the last picture.
 void DrawInBetweenPicture();
