@@ -39,7 +39,7 @@ bare_share=$(share "$bare")
 wait "$bare"
 
 cd "$work"
-DISPLAY="$display" SDL_AUDIODRIVER="${QUARN_CPU_AUDIO:-disk}" SDL_DISKAUDIOFILE=/dev/null ./quarn >/dev/null 2>&1 &
+DISPLAY="$display" SDL_AUDIODRIVER="${QUARN_CPU_AUDIO:-disk}" SDL_DISKAUDIOFILE=/dev/null ./quarn ${QUARN_CPU_OPTIONS:-} >/dev/null 2>&1 &
 game=$!
 await_true 120 "the menu" menu_shown
 sleep 3

@@ -57,9 +57,10 @@ std::string HelpText() {
            "window; F5 and F6 turn the music down and up, F7 and F8 the sound effects,\n"
            "F9 mutes and unmutes both.\n"
            "The installed game keeps saved games, progress, record, maps and its\n"
-           "settings (settings.txt: volumes, mute, window) in $XDG_DATA_HOME/quarn\n"
-           "(~/.local/share/quarn by default); a VivirAriveve.txt there is read\n"
-           "instead of the game's own configuration.\n";
+           "settings (settings.txt: volumes, mute, window, \"movement glide\" or\n"
+           "\"movement classic\") in $XDG_DATA_HOME/quarn (~/.local/share/quarn by\n"
+           "default); a VivirAriveve.txt there is read instead of the game's own\n"
+           "configuration.\n";
 }
 
 std::string VersionText() { return "quarn " QUARN_VERSION "\n"; }

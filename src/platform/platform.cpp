@@ -6,6 +6,7 @@
 
 #include "platform/audio.h"
 #include "platform/backend.h"
+#include "platform/settings.h"
 
 namespace plat {
 namespace {
@@ -15,7 +16,8 @@ bool headless = false;
 std::deque<Message> messages;
 WindowProcedure windowProcedure = nullptr;
 bool windowExists = false;
-bool glideMovement = true;
+bool glideMovement = true;    // the real backend's, unless the command line said otherwise
+bool headlessGlide = false;
 
 Backend& Current() {
     if (!backend) {
@@ -39,11 +41,19 @@ void UseRealBackend() { ReplaceBackend(MakeRealBackend(), false); }
 
 void UseHeadlessBackend(const HeadlessOptions& options) {
     ReplaceBackend(MakeHeadlessBackend(options), true);
-    glideMovement = options.glide;
+    headlessGlide = options.glide;
 }
 
-void SetGlideMovement(bool glide) { glideMovement = glide; }
-bool GlideMovement() { return glideMovement; }
+void SetGlideMovement(bool glide) {
+    if (headless) {
+        headlessGlide = glide;
+    } else {
+        glideMovement = glide;
+    }
+}
+// The player's settings file decides only in the window, so that it never
+// changes a headless run.
+bool GlideMovement() { return headless ? headlessGlide : glideMovement && CurrentSettings().glideMovement; }
 
 bool IsHeadless() { return headless; }
 

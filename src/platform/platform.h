@@ -31,8 +31,10 @@ void ShutDownBackend();
 
 // Whether play glides the player and the enemy from cell to cell with
 // pictures presented between its frames, or moves them cell by cell. The real
-// backend glides unless told otherwise; the headless one as its options say,
-// so that its frames and virtual timing stay those of the cell-by-cell look.
+// backend glides unless told otherwise here or by the player's settings
+// ("movement classic"); the headless one as its options say (or this, for
+// the backend in use), so that its frames and virtual timing stay those of
+// the cell-by-cell look.
 void SetGlideMovement(bool glide);
 bool GlideMovement();
 
