@@ -8,6 +8,9 @@
 # each is measured (a longer time evens out a busy machine);
 # QUARN_CPU_SCREEN=3840x2160 measures full screen on a screen of that size,
 # against a bare program that presents a picture of the screen's size.
+# QUARN_CPU_OPTIONS are passed to the game (--classic-movement, say), and
+# QUARN_CPU_WALK="Down Up" measures play once more while the player walks
+# back and forth with those two keys, half a second each way.
 #
 #   bench/cpu_share.sh [BUILD_DIR]      (default: build; needs bench/bare_present)
 set -eu
@@ -52,7 +55,7 @@ bare_share=$(share "$bare")
 wait "$bare"
 
 cd "$work"
-DISPLAY="$display" SDL_AUDIODRIVER="${QUARN_CPU_AUDIO:-disk}" SDL_DISKAUDIOFILE=/dev/null ./quarn >/dev/null 2>&1 &
+DISPLAY="$display" SDL_AUDIODRIVER="${QUARN_CPU_AUDIO:-disk}" SDL_DISKAUDIOFILE=/dev/null ./quarn ${QUARN_CPU_OPTIONS:-} >/dev/null 2>&1 &
 game=$!
 await_true 120 "the menu" menu_shown
 sleep 3
@@ -69,9 +72,24 @@ pause_share=$(share "$game")
 tap_until Return bright_field || fail "Enter did not resume the game"
 play_share=$(share "$game")
 
+walk_share=-
+if [ -n "${QUARN_CPU_WALK:-}" ]; then
+    set -- $QUARN_CPU_WALK
+    (
+        end=$(($(date +%s) + seconds + 1))
+        while [ "$(date +%s)" -lt "$end" ]; do
+            x keydown "$1" sleep 0.5 keyup "$1" keydown "$2" sleep 0.5 keyup "$2"
+        done
+    ) &
+    walker=$!
+    walk_share=$(share "$game")
+    wait "$walker"
+fi
+
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "share of one core over ${seconds} s:"
 echo "  bare SDL presenting ${bare_mode:+a picture of }$screen: $bare_share"
 echo "  menu:  $menu_share  ($(ratio "$menu_share" "$bare_share") of bare)"
 echo "  play:  $play_share  ($(ratio "$play_share" "$bare_share") of bare)"
+[ "$walk_share" = - ] || echo "  walking: $walk_share  ($(ratio "$walk_share" "$bare_share") of bare)"
 echo "  pause: $pause_share  ($(ratio "$pause_share" "$bare_share") of bare)"

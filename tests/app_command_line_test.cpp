@@ -57,14 +57,15 @@ TEST(CommandLine, Table) {
 TEST(CommandLine, WindowChoiceAndSoundSwitches) {
     struct Case {
         std::vector<const char*> words;
-        bool modeChosen, noSound, noMusic;
+        bool modeChosen, noSound, noMusic, classicMovement;
     };
     const Case cases[] = {
-        {{}, false, false, false},
-        {{"--window"}, true, false, false},
-        {{"--fullscreen", "--nomusic"}, true, false, true},
-        {{"--nosound"}, false, true, false},
-        {{"--nomusic", "--nosound", "--data", "/d"}, false, true, true},
+        {{}, false, false, false, false},
+        {{"--window"}, true, false, false, false},
+        {{"--fullscreen", "--nomusic"}, true, false, true, false},
+        {{"--nosound"}, false, true, false, false},
+        {{"--nomusic", "--nosound", "--data", "/d"}, false, true, true, false},
+        {{"--classic-movement", "--window"}, true, false, false, true},
     };
     for (const Case& c : cases) {
         const CommandLine line = Parse(c.words);
@@ -73,11 +74,12 @@ TEST(CommandLine, WindowChoiceAndSoundSwitches) {
         EXPECT_EQ(line.windowModeChosen, c.modeChosen) << label;
         EXPECT_EQ(line.noSound, c.noSound) << label;
         EXPECT_EQ(line.noMusic, c.noMusic) << label;
+        EXPECT_EQ(line.classicMovement, c.classicMovement) << label;
     }
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheProgram) {
-    for (const char* option : {"--fullscreen", "--window", "--nosound", "--nomusic", "--data DIR", "--help",
+    for (const char* option : {"--fullscreen", "--window", "--nosound", "--nomusic", "--classic-movement", "--data DIR", "--help",
                                "--version", "F5", "F9", "settings.txt"}) {
         EXPECT_NE(HelpText().find(option), std::string::npos) << option;
     }

@@ -28,6 +28,11 @@ Settings With(int music, int effects, bool muted, WindowMode mode, int width, in
     return s;
 }
 
+Settings Classic(Settings s) {
+    s.glideMovement = false;
+    return s;
+}
+
 TEST(Settings, AnyTextReadsAsTheDefaultsForWhatItCannotSay) {
     const Settings defaults;
     struct Case {
@@ -39,6 +44,8 @@ TEST(Settings, AnyTextReadsAsTheDefaultsForWhatItCannotSay) {
         {"\x7f\x45LF\x01\x02 garbage\n\n\xff\xfe", defaults},
         {"music 3\neffects 0\nmute on\nwindow window\nsize 1600 1200\n",
          With(3, 0, true, WindowMode::Window, 1600, 1200)},
+        {"movement classic\n", Classic(defaults)},
+        {"movement classic\nmovement glide\nmovement smooth\nmovement classic now\n", defaults},
         // Out of range, not a number, trailing words: that line is ignored.
         {"music 11\neffects -1\nmute yes\nwindow maximised\nsize 100 100\n", defaults},
         {"music 4x\neffects 5 6\nsize 1600\nsize 99999 1200\n", defaults},
@@ -51,7 +58,7 @@ TEST(Settings, AnyTextReadsAsTheDefaultsForWhatItCannotSay) {
 
 TEST(Settings, WhatIsWrittenReadsBackTheSame) {
     for (const Settings& s : {Settings{}, With(0, 10, true, WindowMode::Window, 2400, 1800),
-                              With(5, 1, false, WindowMode::FullScreen, 0, 0)}) {
+                              Classic(With(5, 1, false, WindowMode::FullScreen, 0, 0))}) {
         EXPECT_EQ(plat::ParseSettings(plat::FormatSettings(s)), s);
     }
 }

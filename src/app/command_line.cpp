@@ -20,6 +20,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.noSound = true;
         } else if (option == "--nomusic") {
             line.noMusic = true;
+        } else if (option == "--classic-movement") {
+            line.classicMovement = true;
         } else if (option == "--data" || option.starts_with("--data=")) {
             if (option == "--data" && i + 1 >= argc) {
                 return refuse("option '--data' needs a folder");
@@ -45,6 +47,8 @@ std::string HelpText() {
            "  --window      start in a window (without either: as the game was left)\n"
            "  --nosound     no sound at all\n"
            "  --nomusic     sound effects but no music\n"
+           "  --classic-movement  the player and the enemy step from cell to cell\n"
+           "                instead of gliding\n"
            "  --data DIR    read the game's data from DIR\n"
            "  --help        show this help and quit\n"
            "  --version     show the version and quit\n"
@@ -54,9 +58,10 @@ std::string HelpText() {
            "F9 mutes and unmutes both.\n"
            "Gamepad: D-pad/stick as arrows or pointer, A Enter/click, Start Tab, Back Esc.\n"
            "The installed game keeps saved games, progress, record, maps and its\n"
-           "settings (settings.txt: volumes, mute, window) in $XDG_DATA_HOME/quarn\n"
-           "(~/.local/share/quarn by default); a VivirAriveve.txt there is read\n"
-           "instead of the game's own configuration.\n";
+           "settings (settings.txt: volumes, mute, window, \"movement glide\" or\n"
+           "\"movement classic\") in $XDG_DATA_HOME/quarn (~/.local/share/quarn by\n"
+           "default); a VivirAriveve.txt there is read instead of the game's own\n"
+           "configuration.\n";
 }
 
 std::string VersionText() { return "quarn " QUARN_VERSION "\n"; }

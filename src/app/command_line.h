@@ -13,6 +13,7 @@ struct CommandLine {
     bool windowModeChosen = false; // otherwise the window opens as it was left
     bool noSound = false;          // neither effects nor music
     bool noMusic = false;
+    bool classicMovement = false;  // cell by cell, without the pictures between frames
     std::string dataFolder; // empty: found beside the program
     std::string error;      // why the line was refused, one line
 };

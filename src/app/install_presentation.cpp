@@ -5,6 +5,7 @@
 #include "view/ending_sequence.h"
 #include "view/field_renderer.h"
 #include "view/game_over_sequence.h"
+#include "view/glide.h"
 #include "view/pause_screen.h"
 #include "view/status_panel.h"
 #include "view/transitions.h"
@@ -23,5 +24,7 @@ void InstallPresentation() {
     presentation.gameOverSequence = GameOverSequence;
     presentation.endingSequence = EndingSequence;
     presentation.creditsScreen = CreditsScreen;
+    presentation.noteMoves = NoteMoves;
+    presentation.drawInBetweenPicture = DrawInBetweenPicture;
     fielddrawer = presentation.drawPlayField;
 }

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     const plat::GameFolders folders = plat::ChooseGameFolders(line.dataFolder);
     if (line.windowModeChosen) plat::SetStartWindowMode(line.windowMode);
     plat::LeaveOutSound(line.noSound, line.noSound || line.noMusic);
+    plat::SetGlideMovement(!line.classicMovement);
     plat::UseRealBackend();
     int32_t code = 1;
     if (plat::EnterGameFolders(folders)) {

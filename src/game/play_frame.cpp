@@ -84,11 +84,53 @@ void CountDownFrame() {
     }
 }
 
-void PacingStep(Pacing pacing) {
-    if (pacing == Pacing::Waits) {
-        plat::WaitSince(frameStart, static_cast<uint32_t>(std::max(config.frameStepMs, 0)));
-        frameStart = plat::TickCount();
+uint32_t StepMs() { return static_cast<uint32_t>(std::max(config.frameStepMs, 0)); }
+
+// With gliding movement the waits of a frame hold as many in-between
+// pictures as fit one refresh apart, evenly spread, each done before the
+// next enemy phase; a picture is left out when drawing runs late, so none
+// lengthens the frame or delays a rule.
+constexpr uint32_t RefreshMs = 17;
+
+struct InBetweenPictures {
+    uint32_t pacingStart = 0, gapMs = 0, next = 0, count = 0;
+};
+InBetweenPictures pictures;
+
+void PlanInBetweenPictures() {
+    const uint32_t pacingMs = PacingSteps * StepMs();
+    const uint32_t count = plat::GlideMovement() && pacingMs > RefreshMs ? (pacingMs - RefreshMs) / RefreshMs : 0;
+    pictures = {frameStart, pacingMs / (count + 1), 1, count};
+}
+
+void DrawPicturesDueBy(uint32_t stepEnd, uint32_t phaseEnd) {
+    for (; pictures.next <= pictures.count; ++pictures.next) {
+        const uint32_t at = pictures.next * pictures.gapMs;
+        if (at >= stepEnd) {
+            return;
+        }
+        plat::WaitSince(pictures.pacingStart, at);
+        if (plat::TickCount() - pictures.pacingStart + RefreshMs <= phaseEnd) {
+            presentation.drawInBetweenPicture();
+        }
     }
+}
+
+void PacingStep(Pacing pacing, int32_t step) {
+    if (pacing != Pacing::Waits) {
+        return;
+    }
+    if (pictures.count == 0) {
+        plat::WaitSince(frameStart, StepMs());
+        frameStart = plat::TickCount();
+        return;
+    }
+    presentation.noteMoves(frameStart);
+    const int32_t phaseAfter = step <= FirstEnemyPhaseAfter ? FirstEnemyPhaseAfter : PacingSteps;
+    DrawPicturesDueBy(static_cast<uint32_t>(step) * StepMs(), static_cast<uint32_t>(phaseAfter) * StepMs());
+    // The step ends when it was due to, even after a picture that ran on.
+    plat::WaitSince(frameStart, StepMs());
+    frameStart += StepMs();
 }
 
 PlayOutcome EnemyPhase(const FrameHandling& handling) {
@@ -108,8 +150,9 @@ void FinishFrame() {
 // frame has reported so far.
 PlayOutcome PaceFrame(Pacing pacing, const FrameHandling& handling, PlayOutcome outcome) {
     CountDownFrame();
+    PlanInBetweenPictures();
     for (int32_t step = 1; step <= PacingSteps; ++step) {
-        PacingStep(pacing);
+        PacingStep(pacing, step);
         if (step == FirstEnemyPhaseAfter) {
             outcome = Strongest(outcome, EnemyPhase(handling));
             if (outcome == PlayOutcome::Stopped) {

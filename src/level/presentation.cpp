@@ -6,12 +6,14 @@ namespace {
 
 void DrawNothing() {}
 void DrawNoTile(int32_t, int32_t, int32_t, int32_t) {}
+void NoteNothing(uint32_t) {}
 void MarkLevelEntered() { lm.levelStarted = true; }
 
 constexpr Presentation silent = {
     DrawNothing, DrawNothing, DrawNothing,
     {DrawNoTile, DrawNoTile, DrawNoTile, DrawNoTile, DrawNoTile, DrawNoTile, DrawNoTile},
     DrawNothing, MarkLevelEntered, DrawNothing, DrawNothing, DrawNothing, DrawNothing, DrawNothing,
+    NoteNothing, DrawNothing,
 };
 
 } // namespace

@@ -26,6 +26,12 @@ struct Presentation {
     void (*gameOverSequence)();
     void (*endingSequence)();
     void (*creditsScreen)();
+    // Gliding movement: where the player and the enemy now stand is noted
+    // with the tick at which the pacing step began (so a glide starts when
+    // its move was made), and a picture of the field with both part of the
+    // way is presented.
+    void (*noteMoves)(uint32_t stepStart);
+    void (*drawInBetweenPicture)();
 };
 
 extern Presentation presentation;

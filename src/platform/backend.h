@@ -22,6 +22,7 @@ public:
     virtual std::vector<DisplayMode> DisplayModes() = 0;
     virtual bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) = 0;
     virtual void PresentFrame(const uint32_t* pixels, bool changed) = 0;
+    virtual void PresentInBetween(const uint32_t* pixels) = 0;
     virtual void ShowPointer(bool show) = 0;
     virtual void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels) = 0;
 

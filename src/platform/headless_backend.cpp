@@ -51,23 +51,20 @@ public:
         return ModeListed(DisplayModes(), width, height, bits);
     }
     void PresentFrame(const uint32_t* pixels, bool changed) override {
-        last_.assign(pixels, pixels + FrameWidth * FrameHeight);
-        if (options_.keepFrames) {
-            kept_.push_back(last_);
-            keptChanged_.push_back(changed);
-        }
-        if (!options_.frameDir.empty()) {
-            char name[32];
-            std::snprintf(name, sizeof name, "/frame%06llu.png", static_cast<unsigned long long>(frames_));
-            WritePng(options_.frameDir + name, pixels, FrameWidth, FrameHeight);
-        }
-        ++frames_;
+        Keep(pixels, changed);
         input_.FramePresented();
         pad_.FramePresented(TickCount());
         if (onFramePresented_) {
             onFramePresented_();
         }
         Advance(RefreshMicros);
+    }
+    // Takes its refresh like any present, so the pacing that draws it has
+    // to make room for it; rounded up to the millisecond, so that the waits
+    // after it end at the same moments as without it.
+    void PresentInBetween(const uint32_t* pixels) override {
+        Keep(pixels, true);
+        Advance((RefreshMicros + 999) / 1000 * 1000);
     }
     void ShowPointer(bool) override {}
     void SetWindowIcon(int32_t, int32_t, const uint32_t*) override {}
@@ -106,6 +103,19 @@ public:
     std::function<void()> onFramePresented_;
 
 private:
+    void Keep(const uint32_t* pixels, bool changed) {
+        last_.assign(pixels, pixels + FrameWidth * FrameHeight);
+        if (options_.keepFrames) {
+            kept_.push_back(last_);
+            keptChanged_.push_back(changed);
+        }
+        if (!options_.frameDir.empty()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame%06llu.png", static_cast<unsigned long long>(frames_));
+            WritePng(options_.frameDir + name, pixels, FrameWidth, FrameHeight);
+        }
+        ++frames_;
+    }
 
     void Advance(uint64_t micros) {
         micros_ += micros;

@@ -6,6 +6,7 @@
 
 #include "platform/audio.h"
 #include "platform/backend.h"
+#include "platform/settings.h"
 
 namespace plat {
 namespace {
@@ -15,6 +16,8 @@ bool headless = false;
 std::deque<Message> messages;
 WindowProcedure windowProcedure = nullptr;
 bool windowExists = false;
+bool glideMovement = true;    // the real backend's, unless the command line said otherwise
+bool headlessGlide = false;
 
 Backend& Current() {
     if (!backend) {
@@ -36,7 +39,21 @@ void ReplaceBackend(Backend* replacement, bool isHeadless) {
 
 void UseRealBackend() { ReplaceBackend(MakeRealBackend(), false); }
 
-void UseHeadlessBackend(const HeadlessOptions& options) { ReplaceBackend(MakeHeadlessBackend(options), true); }
+void UseHeadlessBackend(const HeadlessOptions& options) {
+    ReplaceBackend(MakeHeadlessBackend(options), true);
+    headlessGlide = options.glide;
+}
+
+void SetGlideMovement(bool glide) {
+    if (headless) {
+        headlessGlide = glide;
+    } else {
+        glideMovement = glide;
+    }
+}
+// The player's settings file decides only in the window, so that it never
+// changes a headless run.
+bool GlideMovement() { return headless ? headlessGlide : glideMovement && CurrentSettings().glideMovement; }
 
 bool IsHeadless() { return headless; }
 
@@ -145,6 +162,7 @@ bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) {
     return Current().SetDisplayMode(width, height, bits);
 }
 void PresentFrame(const uint32_t* pixels, bool changed) { Current().PresentFrame(pixels, changed); }
+void PresentInBetween(const uint32_t* pixels) { Current().PresentInBetween(pixels); }
 void ShowPointer(bool show) { Current().ShowPointer(show); }
 void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels) {
     Current().SetWindowIcon(width, height, pixels);

@@ -24,12 +24,22 @@ struct HeadlessOptions {
     // How long past maxMs the game may ignore that close before the time
     // limit handler is called (see headless.h).
     uint32_t closeGraceMs = 60000;
+    bool glide = false;      // play presents its in-between pictures (see GlideMovement)
 };
 
 void UseRealBackend();
 void UseHeadlessBackend(const HeadlessOptions& options);
 bool IsHeadless();
 void ShutDownBackend();
+
+// Whether play glides the player and the enemy from cell to cell with
+// pictures presented between its frames, or moves them cell by cell. The real
+// backend glides unless told otherwise here or by the player's settings
+// ("movement classic"); the headless one as its options say (or this, for
+// the backend in use), so that its frames and virtual timing stay those of
+// the cell-by-cell look.
+void SetGlideMovement(bool glide);
+bool GlideMovement();
 
 // ---- clock ----------------------------------------------------------------
 
@@ -82,6 +92,10 @@ bool SetDisplayMode(int32_t width, int32_t height, int32_t bits);
 // one presented before, so the window keeps its picture and only the refresh
 // is waited for; true when it may differ.
 void PresentFrame(const uint32_t* pixels, bool changed);
+// Shows a picture between two frames of play: like PresentFrame with a
+// changed frame, but not a frame for the input rule below, so no tap is
+// dropped and no asynchronous key forgotten because of it.
+void PresentInBetween(const uint32_t* pixels);
 void ShowPointer(bool show);
 // The window's icon: width x height 0x00RRGGBB pixels, black transparent.
 void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels);

@@ -141,6 +141,13 @@ public:
     // not drawn again, and the refresh is waited for asleep, so a screen
     // that stands still costs next to nothing.
     void PresentFrame(const uint32_t* pixels, bool changed) override {
+        ShowFrame(pixels, changed);
+        input_.FramePresented();
+        pad_.FramePresented(SDL_GetTicks());
+    }
+    void PresentInBetween(const uint32_t* pixels) override { ShowFrame(pixels, true); }
+
+    void ShowFrame(const uint32_t* pixels, bool changed) {
         PumpEvents();
         const bool overlayChanged = UpdateOverlay();
         if (presenter_ && (changed || windowChanged_ || overlayChanged)) {
@@ -148,8 +155,6 @@ public:
             presenter_->Show(pixels, OverlayPixels());
         }
         SleepUntilRefresh();
-        input_.FramePresented();
-        pad_.FramePresented(SDL_GetTicks());
     }
 
     void ShowPointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }

@@ -41,6 +41,8 @@ Settings ParseSettings(const std::string& text) {
             parsed.muted = first == "on";
         } else if (name == "window" && (first == "fullscreen" || first == "window") && second.empty()) {
             parsed.windowMode = first == "window" ? WindowMode::Window : WindowMode::FullScreen;
+        } else if (name == "movement" && (first == "glide" || first == "classic") && second.empty()) {
+            parsed.glideMovement = first == "glide";
         } else if (name == "size") {
             const auto width = Number(first, 320, LargestWindowSide);
             const auto height = Number(second, 240, LargestWindowSide);
@@ -59,6 +61,7 @@ std::string FormatSettings(const Settings& s) {
     text += "effects " + std::to_string(s.effectsVolume) + "\n";
     text += std::string("mute ") + (s.muted ? "on" : "off") + "\n";
     text += std::string("window ") + (s.windowMode == WindowMode::Window ? "window" : "fullscreen") + "\n";
+    text += std::string("movement ") + (s.glideMovement ? "glide" : "classic") + "\n";
     if (s.windowWidth > 0 && s.windowHeight > 0) {
         text += "size " + std::to_string(s.windowWidth) + " " + std::to_string(s.windowHeight) + "\n";
     }

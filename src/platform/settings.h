@@ -1,6 +1,6 @@
 // The player's settings, kept between runs in settings.txt in the player's
-// folder: the music's and the effects' volume, the mute, and how the window
-// opens. A missing or damaged file, or a line that cannot be read, gives the
+// folder: the music's and the effects' volume, the mute, how the window
+// opens, and whether play glides or moves cell by cell. A missing or damaged file, or a line that cannot be read, gives the
 // defaults for what it would have said.
 #pragma once
 
@@ -20,6 +20,7 @@ struct Settings {
     WindowMode windowMode = WindowMode::FullScreen;
     int32_t windowWidth = 0; // the window's size when it was last a window; 0: not known
     int32_t windowHeight = 0;
+    bool glideMovement = true; // "movement glide"; "movement classic" steps cell by cell
 
     bool operator==(const Settings&) const = default;
 };

@@ -8,6 +8,8 @@
 #include "level/level_model.h"
 #include "media/display.h"
 #include "media/sound.h"
+#include "platform/platform.h"
+#include "view/glide.h"
 #include "view/status_panel.h"
 #include "view/tile_rect.h"
 
@@ -118,7 +120,10 @@ void DrawObject(bool animated, AnimStrip strip, TilePair tile, int32_t px, int32
     }
 }
 
-void ObjectPass(FieldStyle style, int32_t dx, int32_t dy) {
+MoverPositions CellsOfMovers() { return {{lm.x * CellSize, lm.y * CellSize}, {lm.ex * CellSize, lm.ey * CellSize}}; }
+
+// `movers`: where the player and the enemy stand, unshifted.
+void ObjectPass(FieldStyle style, int32_t dx, int32_t dy, MoverPositions movers) {
     const Config& c = config;
     const bool animated = style == FieldStyle::Normal;
     DrawObject(animated, StripKey2, c.key2Tile, lm.keyx2, lm.keyy2, dx, dy);
@@ -129,19 +134,19 @@ void ObjectPass(FieldStyle style, int32_t dx, int32_t dy) {
     if (lm.exitOpen) {
         DrawExitPortal(dx, dy);
     }
+    const int32_t playerX = movers.player.x + dx, playerY = movers.player.y + dy;
     if (lm.ankhActive) {
-        DrawAnkhOverlay(dx, dy);
+        DrawAnkhOverlay(playerX, playerY);
     }
-    const int32_t playerX = lm.x * CellSize + dx, playerY = lm.y * CellSize + dy;
     if (style == FieldStyle::Still) {
         DrawTile(playerX, playerY, lm.playerFacing, 0);
     } else if (style == FieldStyle::Shaking || lm.levelStarted) {
         DrawPlayer(playerX, playerY);
     }
     if (lm.ringActive) {
-        DrawRingOverlay();
+        DrawRingOverlay(movers.enemy.x, movers.enemy.y);
     }
-    DrawTile(lm.ex * CellSize + dx, lm.ey * CellSize + dy, lm.enemyFacing, 1);
+    DrawTile(movers.enemy.x + dx, movers.enemy.y + dy, lm.enemyFacing, 1);
     if (Placed(lm.mushx, lm.mushy) && !game.mushEaten) {
         DrawPair(lm.mushx + dx, lm.mushy + dy, c.mushTile);
     }
@@ -184,11 +189,13 @@ const TileSource bandTileSources[7] = {DrawFromSheet<0>, DrawFromSheet<1>, DrawF
 
 void ComposeField(FieldStyle style, int32_t dx, int32_t dy) {
     CellPass(style == FieldStyle::Normal, dx, dy);
-    ObjectPass(style, dx, dy);
+    ObjectPass(style, dx, dy, CellsOfMovers());
 }
 
 void ComposePlayField(FieldStyle style, int32_t dx, int32_t dy) {
-    ComposeField(style, dx, dy);
+    const bool gliding = style == FieldStyle::Normal && lm.levelStarted && plat::GlideMovement();
+    CellPass(style == FieldStyle::Normal, dx, dy);
+    ObjectPass(style, dx, dy, gliding ? ShownMovers() : CellsOfMovers());
     DrawStatusPanel();
 }
 
@@ -236,13 +243,12 @@ void DrawExitPortal(int32_t dx, int32_t dy) {
     }
 }
 
-void DrawAnkhOverlay(int32_t dx, int32_t dy) {
+void DrawAnkhOverlay(int32_t px, int32_t py) {
     static constexpr TilePair phases[4] = {{3, 16}, {0, 17}, {1, 17}, {2, 17}};
-    const TilePair phase = phases[OverlayPhase(lm.ankhStart, config.ankhFrames)];
-    DrawFromFirstSheet(lm.x * CellSize + dx, lm.y * CellSize + dy, phase);
+    DrawFromFirstSheet(px, py, phases[OverlayPhase(lm.ankhStart, config.ankhFrames)]);
 }
 
-void DrawRingOverlay() {
+void DrawRingOverlay(int32_t px, int32_t py) {
     static constexpr TilePair phases[4] = {{3, 18}, {0, 18}, {1, 18}, {2, 18}};
-    DrawFromFirstSheet(lm.ex * CellSize, lm.ey * CellSize, phases[OverlayPhase(lm.ringStart, config.ringFrames)]);
+    DrawFromFirstSheet(px, py, phases[OverlayPhase(lm.ringStart, config.ringFrames)]);
 }

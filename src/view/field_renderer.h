@@ -24,7 +24,9 @@ enum class FieldStyle { Normal, Still, Shaking };
 // editor show the field without the status panel).
 void ComposeField(FieldStyle style, int32_t dx, int32_t dy);
 // The cell pass, the object pass and the status panel of one renderer, with
-// the field shifted by (dx, dy); no frame bracket and no present.
+// the field shifted by (dx, dy); no frame bracket and no present. In play
+// with gliding movement the normal renderer draws the player and the enemy
+// where their glides have them.
 void ComposePlayField(FieldStyle style, int32_t dx, int32_t dy);
 
 // The tile drawers of the seven bands: band b draws from tile sheet b.
@@ -36,7 +38,8 @@ void DrawAnimFrame(const ImageSurface& image, int32_t x, int32_t y);
 void DrawPlayer(int32_t px, int32_t py);
 // The open exit in the phase of animPhase.
 void DrawExitPortal(int32_t dx = 0, int32_t dy = 0);
-// The Ankh over the player and the Ring over the enemy, from the first
-// tile sheet whatever the band, with three warning pictures as time runs out.
-void DrawAnkhOverlay(int32_t dx = 0, int32_t dy = 0);
-void DrawRingOverlay();
+// The Ankh over the player and the Ring over the enemy at a pixel position,
+// from the first tile sheet whatever the band, with three warning pictures as
+// time runs out.
+void DrawAnkhOverlay(int32_t px, int32_t py);
+void DrawRingOverlay(int32_t px, int32_t py);

@@ -29,7 +29,7 @@ void PrintSummary(int32_t exitCode) {
 
 int Usage() {
     std::fprintf(stderr, "usage: quarn-headless [--dir DIR | --data DIR] [--script FILE] [--frames DIR] [--max-ms N] "
-                         "[--level N] [--report-every N]\n");
+                         "[--level N] [--report-every N] [--glide]\n");
     return 2;
 }
 
@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
     uint32_t reportEveryMs = 0;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
+        if (option == "--glide") {
+            options.glide = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return Usage();
         }

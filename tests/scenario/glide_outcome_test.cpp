@@ -1,0 +1,62 @@
+// Gliding movement changes only what is drawn: the solver's solutions, and
+// one played on the wrong level, end with the same state, score and lives
+// whether the headless program presents the in-between pictures or not.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "../support/run_command.h"
+#include "../support/scripted_run.h"
+#include "../support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ending {
+    long frames = -1;
+    std::string state; // everything the summary says but the frame count
+};
+
+// The script played from the start of `level` in a fresh folder of the
+// game's data.
+Ending Play(const fs::path& script, int level, bool glide) {
+    const fs::path folder = fs::current_path() / (glide ? "glide" : "classic");
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    LinkGameData(folder);
+    const std::string command = std::string(QUARN_HEADLESS) + " --dir " + folder.string() + " --level " +
+                                std::to_string(level) + " --script " + script.string() + " --max-ms 90000" +
+                                (glide ? " --glide" : "");
+    const auto [output, code] = RunCommand(command);
+    std::smatch match;
+    Ending ending;
+    if (code == 0 && std::regex_search(output, match, std::regex(R"(frames=(\d+) (.*))"))) {
+        ending.frames = std::stol(match[1]);
+        ending.state = match[2];
+    }
+    return ending;
+}
+
+TEST(GlideOutcome, TheRulesEndTheSameWithAndWithoutInBetweenPictures) {
+    TempFolder folder;
+    const fs::path solver = fs::path(QUARN_HEADLESS).parent_path() / "quarn-solve";
+    const auto [solved, code] = RunCommand(solver.string() + " --game " + QUARN_GAME_DIR + " --scripts " +
+                                           folder.Path().string() + " 24 92");
+    ASSERT_EQ(code, 0) << solved;
+    struct Case {
+        const char* script;
+        int level;
+    };
+    for (const Case c : {Case{"level_024.txt", 24}, Case{"level_092.txt", 92}, Case{"level_024.txt", 42}}) {
+        const Ending classic = Play(folder.Path() / c.script, c.level, false);
+        const Ending glide = Play(folder.Path() / c.script, c.level, true);
+        ASSERT_GT(classic.frames, 0) << c.script << " on " << c.level;
+        EXPECT_GT(glide.frames, classic.frames) << c.script << " on " << c.level;
+        EXPECT_EQ(glide.state, classic.state) << c.script << " on " << c.level;
+    }
+}
+
+} // namespace
