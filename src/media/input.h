@@ -33,6 +33,9 @@ extern MouseState mouseState;
 
 void OpenInput();
 void ReadKeyboard();
+// A replay's keys: while a feed is set, every keyboard read hands it the
+// keys read, for it to put its own in.
+void FeedKeys(void (*feed)(uint8_t keys[256]));
 void ReadMouse();
 bool KeyHeld(uint8_t code); // in the last ReadKeyboard
 // True once after the window lost the focus or was minimised.
