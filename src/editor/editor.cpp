@@ -5,6 +5,7 @@
 #include "editor/editor_map.h"
 #include "editor/editor_panel.h"
 #include "editor/editor_state.h"
+#include "editor/map_proving.h"
 #include "editor/map_screens.h"
 #include "editor/map_tools.h"
 #include "editor/test_play.h"
@@ -110,6 +111,7 @@ void EditorSetup() {
     lm.exitOpen = true;
     game.editorDone = false;
     editor.teleportersPlaced = 0;
+    ResetProof();
 }
 
 void EditorCommands() {
@@ -125,6 +127,7 @@ void EditorFrame() {
         levelMusic->Stop();
     }
     TakeOneMessage();
+    ProofCommands();
     lm.levelStarted = false;
     lm.playerFacing = 0;
     lm.enemyFacing = 0;
@@ -133,6 +136,7 @@ void EditorFrame() {
     ClearBackBuffer();
     DrawEditorMap();
     DrawEditorPanel();
+    DrawProofText();
     MovePointer();
     EditorCommands();
     EndFrame();
@@ -140,4 +144,5 @@ void EditorFrame() {
     if (editor.testPlay) {
         RunTestPlay();
     }
+    PlayFoundWay();
 }

@@ -8,6 +8,7 @@ constexpr uint8_t ScanEscape = 0x01;
 constexpr uint8_t Scan1 = 0x02;
 constexpr uint8_t ScanTab = 0x0F;
 constexpr uint8_t ScanReturn = 0x1C;
+constexpr uint8_t ScanP = 0x19;
 constexpr uint8_t ScanS = 0x1F;
 constexpr uint8_t ScanF2 = 0x3C;
 constexpr uint8_t ScanF12 = 0x58;

@@ -260,6 +260,7 @@ public:
         for (; f_ < static_cast<int32_t>(queue_.size()); ++f_) {
             while (!queue_[f_].empty()) {
                 if (nodes_.size() >= stop) {
+                    result.positions = nodes_.size();
                     return false;
                 }
                 const Position from = queue_[f_].back();

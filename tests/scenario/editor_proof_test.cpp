@@ -1,0 +1,98 @@
+// The editor proves the drawn map through the whole program on the headless
+// backend: the gem placed at (5, 1) on the editor's empty map (player at
+// (1, 1), exit at (10, 10), enemy at (19, 19)), P pressed; the search says
+// the map is winnable and its way plays as a test play to the exit. Then the
+// player's corner walled off and P again: the editor names the gem as what
+// cannot be reached. The map is as drawn afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/map_proving.h"
+#include "level/level_model.h"
+#include "../support/scripted_run.h"
+#include "../support/temp_folder.h"
+
+namespace {
+
+// The menu's Map icon, the Gem tool, then cell (5, 1), then P.
+const std::string GemThenProve = R"(at 15500 mouse move 30 50
+at 15600 mouse down
+at 15660 mouse up
+at 18600 mouse move 290 -380
+at 18700 mouse down
+at 18760 mouse up
+at 18860 mouse move -640 10
+at 18960 mouse down
+at 19020 mouse up
+at 19200 key down P
+at 19300 key up P
+)";
+
+// The Wall tool, then cells (2, 1), (2, 2) and (1, 2), then P.
+const std::string WallInAndProve = R"(at 30000 mouse move 620 10
+at 30100 mouse down
+at 30160 mouse up
+at 30260 mouse move -680 -10
+at 30360 mouse down
+at 30420 mouse up
+at 30520 mouse move 0 20
+at 30620 mouse down
+at 30680 mouse up
+at 30780 mouse move -20 0
+at 30880 mouse down
+at 30940 mouse up
+at 31100 key down P
+at 31200 key up P
+)";
+
+int32_t TerrainDifferences(const std::vector<std::pair<int32_t, int32_t>>& walls) {
+    int32_t differences = 0;
+    for (int32_t cy = 0; cy < GridCells; ++cy) {
+        for (int32_t cx = 0; cx < GridCells; ++cx) {
+            bool wall = cx == 0 || cy == 0 || cx == GridCells - 1 || cy == GridCells - 1;
+            for (auto [x, y] : walls) wall |= x == cx && y == cy;
+            differences += (TerrainAt(cx, cy) == Wall) != wall;
+        }
+    }
+    return differences;
+}
+
+TEST(EditorProof, ProvesAWinnableMapPlaysItAndNamesWhatCannotBeReached) {
+    struct Case {
+        const char* name;
+        std::string script;
+        uint32_t closeAt;
+        const char* says;
+        std::vector<std::pair<int32_t, int32_t>> walls;
+        int32_t exits; // test plays that ended at the exit
+    };
+    const std::vector<Case> cases = {
+        {"winnable", GemThenProve + "at 29000 close\n", 29000, "Winnable in ", {}, 1},
+        {"walled in", GemThenProve + WallInAndProve + "at 33000 close\n", 33000,
+         "Not winnable: the player cannot reach the gem at cell (5, 1)", {{2, 1}, {2, 2}, {1, 2}}, 1},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        LinkGameData(folder.Path());
+        const ScriptedRun run = RunWithScript(c.script, c.closeAt + 5000);
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_EQ(ProofMessage().rfind(c.says, 0), 0u) << c.name << ": " << ProofMessage();
+        EXPECT_EQ(ResourcePlays("gem"), c.exits) << c.name;
+        EXPECT_EQ(ResourcePlays("exitLevel"), c.exits) << c.name;
+        EXPECT_EQ(EffectPlays(SndDie), 0) << c.name;
+        // The map as drawn: the proofs and the play left it alone.
+        EXPECT_EQ(TerrainDifferences(c.walls), 0) << c.name;
+        EXPECT_EQ(lm.gemx, 5 * CellSize) << c.name;
+        EXPECT_EQ(lm.gemy, 1 * CellSize) << c.name;
+        EXPECT_EQ(lm.outx, 10 * CellSize) << c.name;
+        EXPECT_EQ(lm.x, 1) << c.name;
+        EXPECT_EQ(lm.y, 1) << c.name;
+        EXPECT_EQ(lm.ex, 19) << c.name;
+        EXPECT_EQ(lm.ey, 19) << c.name;
+        EXPECT_EQ(TempFolder::Read("progress.dat"), std::string(1, '\x01')) << c.name;
+    }
+}
+
+} // namespace
