@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets/images.h"
 #include "editor/editor_state.h"
 #include "editor/map_tools.h"
 #include "editor/proof_play.h"
@@ -27,7 +28,6 @@ constexpr uint64_t EditorPositionLimit = 1000000;
 // Positions searched between two editor frames.
 constexpr uint64_t SlicePositions = 3000;
 
-constexpr Rect KeyBox{692, 446, 798, 464};
 constexpr Rect MessageBox{20, 440, 680, 460};
 constexpr uint32_t MessageColour = 0xFFFFFF;
 
@@ -79,25 +79,25 @@ private:
 
 void AskForProof() {
     if (!MapCheckPasses()) {
-        message = "No proof: the map needs a gem, an exit and whole teleporter pairs";
+        message = "no proof: the map needs a gem, an exit and whole teleporter pairs";
         PlayResourceSound("timecrunch", SoundMode::Background);
         return;
     }
     proofDelay = sliderEnemyDelay[std::clamp(editor.speedSetting, 0, 3)];
     proof = std::make_unique<MapProof>(proofDelay, EditorPositionLimit);
-    message = "Searching... (Escape stops)";
+    message = "searching... (Escape stops)";
 }
 
 std::string Verdict(MapProof& found) {
     const SearchResult& result = found.Result();
     if (result.winnable) {
-        return "Winnable in " + std::to_string(result.inputs.size()) + " frames";
+        return "winnable in " + std::to_string(result.inputs.size()) + " frames";
     }
     if (result.limitReached) {
-        return "No way found within " + std::to_string(result.positions) + " positions";
+        return "no way found within " + std::to_string(result.positions) + " positions";
     }
     const std::string unreached = found.Unreached();
-    return unreached.empty() ? "Not winnable" : "Not winnable: the player cannot reach " + unreached;
+    return unreached.empty() ? "not winnable" : "not winnable: the player cannot reach " + unreached;
 }
 
 void SearchSlice() {
@@ -113,7 +113,7 @@ void SearchSlice() {
     if (done) {
         proof.reset();
     } else {
-        message = "Searching... " + std::to_string(proof->Result().positions) + " positions (Escape stops)";
+        message = "searching... " + std::to_string(proof->Result().positions) + " positions (Escape stops)";
     }
 }
 
@@ -127,7 +127,7 @@ void ProofCommands() {
     if (proof) {
         if (EscapeHeld()) {
             proof.reset();
-            message = "Search stopped";
+            message = "search stopped";
         } else {
             SearchSlice();
         }
@@ -143,12 +143,12 @@ void PlayFoundWay() {
     const std::vector<uint8_t> way = std::move(wayFound);
     wayFound.clear();
     if (!PlaySolution(way, proofDelay)) {
-        message = "The way found did not hold in test play";
+        message = "the way found did not hold in test play";
     }
 }
 
 void DrawProofText() {
-    DrawScreenText(ScreenPage::BackBuffer, "P: prove", MessageColour, KeyBox, plat::AlignCentre | plat::AlignVCentre);
+    DrawImage(710, 446, sliderImage, Rect{234, 1, 294, 21}, true);
     if (!message.empty()) {
         DrawScreenText(ScreenPage::BackBuffer, message.c_str(), MessageColour, MessageBox, plat::AlignVCentre);
     }

@@ -69,9 +69,9 @@ TEST(EditorProof, ProvesAWinnableMapPlaysItAndNamesWhatCannotBeReached) {
         int32_t exits; // test plays that ended at the exit
     };
     const std::vector<Case> cases = {
-        {"winnable", GemThenProve + "at 29000 close\n", 29000, "Winnable in ", {}, 1},
+        {"winnable", GemThenProve + "at 29000 close\n", 29000, "winnable in ", {}, 1},
         {"walled in", GemThenProve + WallInAndProve + "at 33000 close\n", 33000,
-         "Not winnable: the player cannot reach the gem at cell (5, 1)", {{2, 1}, {2, 2}, {1, 2}}, 1},
+         "not winnable: the player cannot reach the gem at cell (5, 1)", {{2, 1}, {2, 2}, {1, 2}}, 1},
     };
     for (const Case& c : cases) {
         TempFolder folder;
