@@ -12,6 +12,7 @@
 #include "solve/bounds.h"
 #include "game/game_values.h"
 #include "level/level_model.h"
+#include "media/input.h"
 
 namespace {
 
@@ -383,6 +384,13 @@ private:
     std::vector<Node> nodes_;
     std::vector<std::vector<Position>> queue_; // by frames plus bound
 };
+
+void HoldFrameKeys(uint8_t input) {
+    keyState[lm.leftKey & 0xFF] = (input & InLeft) ? 0x80 : 0;
+    keyState[lm.rightKey & 0xFF] = (input & InRight) ? 0x80 : 0;
+    keyState[lm.upKey & 0xFF] = (input & InUp) ? 0x80 : 0;
+    keyState[lm.downKey & 0xFF] = (input & InDown) ? 0x80 : 0;
+}
 
 LevelSearch::LevelSearch(SearchRules rules, uint64_t positionLimit)
     : search_(std::make_unique<Search>(std::move(rules), positionLimit)) {}

@@ -32,6 +32,10 @@ inline constexpr uint8_t FrameInputs[9] = {0,
 
 enum class FrameOutcome { Playing, Died, Completed };
 
+// Holds the input's keys in the key state, on the level's own key layout,
+// for the rules of the next frame to read.
+void HoldFrameKeys(uint8_t input);
+
 struct SearchResult {
     bool winnable = false;
     bool limitReached = false;      // gave up: too many positions, or too deep

@@ -38,10 +38,7 @@ const FrameHandling proofHandling{.exit = ProofExit,
                                   .eruptionsAndExtraLives = false};
 
 FrameOutcome ProofFrame(uint8_t input) {
-    keyState[lm.leftKey & 0xFF] = (input & InLeft) ? 0x80 : 0;
-    keyState[lm.rightKey & 0xFF] = (input & InRight) ? 0x80 : 0;
-    keyState[lm.upKey & 0xFF] = (input & InUp) ? 0x80 : 0;
-    keyState[lm.downKey & 0xFF] = (input & InDown) ? 0x80 : 0;
+    HoldFrameKeys(input);
     outcome = FrameOutcome::Playing;
     PlayFrameRules(Pacing::None, proofHandling);
     soundLog.Clear();
