@@ -3,7 +3,8 @@
 // (1, 1), exit at (10, 10), enemy at (19, 19)), P pressed; the search says
 // the map is winnable and its way plays as a test play to the exit. Then the
 // player's corner walled off and P again: the editor names the gem as what
-// cannot be reached. The map is as drawn afterwards.
+// cannot be reached. A search too long to finish at once is stopped by
+// Escape. The map is as drawn afterwards.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,8 +17,8 @@
 
 namespace {
 
-// The menu's Map icon, the Gem tool, then cell (5, 1), then P.
-const std::string GemThenProve = R"(at 15500 mouse move 30 50
+// The menu's Map icon, the Gem tool, then cell (5, 1).
+const std::string PlaceGem = R"(at 15500 mouse move 30 50
 at 15600 mouse down
 at 15660 mouse up
 at 18600 mouse move 290 -380
@@ -26,8 +27,38 @@ at 18760 mouse up
 at 18860 mouse move -640 10
 at 18960 mouse down
 at 19020 mouse up
-at 19200 key down P
-at 19300 key up P
+)";
+
+const std::string GemThenProve = PlaceGem + "at 19200 key down P\nat 19300 key up P\n";
+
+// Walls round the gem at (4, 1), (6, 1), (6, 2) and (4, 2), a door at
+// (5, 2) and no key: the search has every position of the player and the
+// enemy to go through before it can say so. P, and Escape soon after.
+const std::string DoorThenStop = R"(at 20000 mouse move 620 10
+at 20100 mouse down
+at 20160 mouse up
+at 20260 mouse move -640 -10
+at 20360 mouse down
+at 20420 mouse up
+at 20520 mouse move 40 0
+at 20620 mouse down
+at 20680 mouse up
+at 20780 mouse move 0 20
+at 20880 mouse down
+at 20940 mouse up
+at 21040 mouse move -40 0
+at 21140 mouse down
+at 21200 mouse up
+at 21300 mouse move 640 50
+at 21400 mouse down
+at 21460 mouse up
+at 21560 mouse move -620 -50
+at 21660 mouse down
+at 21720 mouse up
+at 22000 key down P
+at 22100 key up P
+at 23000 key down Escape
+at 23100 key up Escape
 )";
 
 // The Wall tool, then cells (2, 1), (2, 2) and (1, 2), then P.
@@ -72,6 +103,8 @@ TEST(EditorProof, ProvesAWinnableMapPlaysItAndNamesWhatCannotBeReached) {
         {"winnable", GemThenProve + "at 29000 close\n", 29000, "winnable in ", {}, 1},
         {"walled in", GemThenProve + WallInAndProve + "at 33000 close\n", 33000,
          "not winnable: the player cannot reach the gem at cell (5, 1)", {{2, 1}, {2, 2}, {1, 2}}, 1},
+        {"stopped", PlaceGem + DoorThenStop + "at 25000 close\n", 25000, "search stopped",
+         {{4, 1}, {6, 1}, {6, 2}, {4, 2}}, 0},
     };
     for (const Case& c : cases) {
         TempFolder folder;
