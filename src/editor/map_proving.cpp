@@ -13,6 +13,7 @@
 #include "editor/test_play.h"
 #include "game/game_values.h"
 #include "level/level_model.h"
+#include "level/level_placements.h"
 #include "level/presentation.h"
 #include "media/display.h"
 #include "media/input.h"
@@ -32,6 +33,7 @@ constexpr Rect MessageBox{20, 440, 680, 460};
 constexpr uint32_t MessageColour = 0xFFFFFF;
 
 std::unique_ptr<MapProof> proof;
+LevelModel proofMap; // the map as it was when the proof was asked for
 int32_t proofDelay = 0;
 std::vector<uint8_t> wayFound;
 std::string message;
@@ -77,13 +79,31 @@ private:
     int voices_[SoundCount];
 };
 
+int32_t SliderDelay() { return sliderEnemyDelay[std::clamp(editor.speedSetting, 0, 3)]; }
+
+// Is the map, and the slider, still the one the proof is about?
+bool MapAsAsked() {
+    if (SliderDelay() != proofDelay || std::memcmp(lm.terrain, proofMap.terrain, sizeof lm.terrain) != 0) {
+        return false;
+    }
+    const auto now = MapPlacements(lm);
+    const auto asked = MapPlacements(proofMap);
+    for (int32_t i = 0; i < MapPlacementCount; ++i) {
+        if (*now[i].x != *asked[i].x || *now[i].y != *asked[i].y) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void AskForProof() {
     if (!MapCheckPasses()) {
         message = "no proof: the map needs a gem, an exit and whole teleporter pairs";
         PlayResourceSound("timecrunch", SoundMode::Background);
         return;
     }
-    proofDelay = sliderEnemyDelay[std::clamp(editor.speedSetting, 0, 3)];
+    proofMap = lm;
+    proofDelay = SliderDelay();
     proof = std::make_unique<MapProof>(proofDelay, EditorPositionLimit);
     message = "searching... (Escape stops)";
 }
@@ -128,6 +148,9 @@ void ProofCommands() {
         if (EscapeHeld()) {
             proof.reset();
             message = "search stopped";
+        } else if (!MapAsAsked()) {
+            proof.reset();
+            message = "search stopped: the map changed";
         } else {
             SearchSlice();
         }
@@ -142,7 +165,9 @@ void PlayFoundWay() {
     }
     const std::vector<uint8_t> way = std::move(wayFound);
     wayFound.clear();
-    if (!PlaySolution(way, proofDelay)) {
+    if (!MapAsAsked()) {
+        message = "the map changed: P proves it again";
+    } else if (!PlaySolution(way, proofDelay)) {
         message = "the way found did not hold in test play";
     }
 }

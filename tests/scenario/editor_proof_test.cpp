@@ -4,7 +4,7 @@
 // the map is winnable and its way plays as a test play to the exit. Then the
 // player's corner walled off and P again: the editor names the gem as what
 // cannot be reached. A search too long to finish at once is stopped by
-// Escape. The map is as drawn afterwards.
+// Escape, or by a change to the map. The map is as drawn afterwards.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +33,8 @@ const std::string GemThenProve = PlaceGem + "at 19200 key down P\nat 19300 key u
 
 // Walls round the gem at (4, 1), (6, 1), (6, 2) and (4, 2), a door at
 // (5, 2) and no key: the search has every position of the player and the
-// enemy to go through before it can say so. P, and Escape soon after.
+// enemy to go through before it can say so. P, then Escape or a change to
+// the map soon after.
 const std::string DoorThenStop = R"(at 20000 mouse move 620 10
 at 20100 mouse down
 at 20160 mouse up
@@ -57,9 +58,10 @@ at 21660 mouse down
 at 21720 mouse up
 at 22000 key down P
 at 22100 key up P
-at 23000 key down Escape
-at 23100 key up Escape
 )";
+const std::string Escape = "at 23000 key down Escape\nat 23100 key up Escape\n";
+// The door moved to (5, 4) while the search runs.
+const std::string MoveDoor = "at 22900 mouse move 0 40\nat 23000 mouse down\nat 23060 mouse up\n";
 
 // The Wall tool, then cells (2, 1), (2, 2) and (1, 2), then P.
 const std::string WallInAndProve = R"(at 30000 mouse move 620 10
@@ -90,7 +92,7 @@ int32_t TerrainDifferences(const std::vector<std::pair<int32_t, int32_t>>& walls
     return differences;
 }
 
-TEST(EditorProof, ProvesAWinnableMapPlaysItAndNamesWhatCannotBeReached) {
+TEST(EditorProof, ProvesPlaysOrSaysWhyAndStopsWhenAsked) {
     struct Case {
         const char* name;
         std::string script;
@@ -100,18 +102,21 @@ TEST(EditorProof, ProvesAWinnableMapPlaysItAndNamesWhatCannotBeReached) {
         int32_t exits; // test plays that ended at the exit
     };
     const std::vector<Case> cases = {
-        {"winnable", GemThenProve + "at 29000 close\n", 29000, "winnable in ", {}, 1},
+        // 4 frames to the gem, 9 on to the exit, 1 through it.
+        {"winnable", GemThenProve + "at 29000 close\n", 29000, "winnable in 14 frames", {}, 1},
         {"walled in", GemThenProve + WallInAndProve + "at 33000 close\n", 33000,
          "not winnable: the player cannot reach the gem at cell (5, 1)", {{2, 1}, {2, 2}, {1, 2}}, 1},
-        {"stopped", PlaceGem + DoorThenStop + "at 25000 close\n", 25000, "search stopped",
+        {"stopped", PlaceGem + DoorThenStop + Escape + "at 25000 close\n", 25000, "search stopped",
          {{4, 1}, {6, 1}, {6, 2}, {4, 2}}, 0},
+        {"map changed", PlaceGem + DoorThenStop + MoveDoor + "at 25000 close\n", 25000,
+         "search stopped: the map changed", {{4, 1}, {6, 1}, {6, 2}, {4, 2}}, 0},
     };
     for (const Case& c : cases) {
         TempFolder folder;
         LinkGameData(folder.Path());
         const ScriptedRun run = RunWithScript(c.script, c.closeAt + 5000);
         EXPECT_EQ(run.exitCode, 0) << c.name;
-        EXPECT_EQ(ProofMessage().rfind(c.says, 0), 0u) << c.name << ": " << ProofMessage();
+        EXPECT_EQ(ProofMessage(), c.says) << c.name;
         EXPECT_EQ(ResourcePlays("gem"), c.exits) << c.name;
         EXPECT_EQ(ResourcePlays("exitLevel"), c.exits) << c.name;
         EXPECT_EQ(EffectPlays(SndDie), 0) << c.name;
