@@ -40,16 +40,13 @@ std::string message;
 bool keyWasDown = false;
 
 // Everything a slice of the search plays its frames on, kept for the
-// editor and put back afterwards; the search draws nothing and is silent.
+// editor and put back afterwards; the search draws nothing (and the proof
+// mutes the sounds itself).
 class EditorKept {
 public:
     EditorKept() : level_(lm), values_(game), presentation_(presentation), drawer_(fielddrawer),
                    tiles_(tilesource), drawing_(display.drawingEnabled) {
         std::memcpy(keys_, keyState, sizeof keys_);
-        for (int32_t i = 0; i < SoundCount; ++i) {
-            voices_[i] = sounds[i].voice;
-            sounds[i].voice = -1;
-        }
         UseSilentPresentation();
         display.drawingEnabled = false;
     }
@@ -61,9 +58,6 @@ public:
         tilesource = tiles_;
         display.drawingEnabled = drawing_;
         std::memcpy(keyState, keys_, sizeof keys_);
-        for (int32_t i = 0; i < SoundCount; ++i) {
-            sounds[i].voice = voices_[i];
-        }
     }
     EditorKept(const EditorKept&) = delete;
     EditorKept& operator=(const EditorKept&) = delete;
@@ -76,7 +70,6 @@ private:
     TileSource tiles_;
     bool drawing_;
     uint8_t keys_[256];
-    int voices_[SoundCount];
 };
 
 int32_t SliderDelay() { return sliderEnemyDelay[std::clamp(editor.speedSetting, 0, 3)]; }

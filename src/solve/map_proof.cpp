@@ -9,7 +9,7 @@
 #include "game/game_values.h"
 #include "game/play_frame.h"
 #include "media/input.h"
-#include "media/sound_log.h"
+#include "media/sound.h"
 #include "solve/bounds.h"
 
 namespace {
@@ -41,7 +41,6 @@ FrameOutcome ProofFrame(uint8_t input) {
     HoldFrameKeys(input);
     outcome = FrameOutcome::Playing;
     PlayFrameRules(Pacing::None, proofHandling);
-    soundLog.Clear();
     return outcome;
 }
 
@@ -70,7 +69,13 @@ void MapProof::Start() const {
     lm.messageCount = 0;
 }
 
-bool MapProof::Advance(uint64_t positions) { return search_.Advance(positions); }
+bool MapProof::Advance(uint64_t positions) {
+    const bool wasMuted = SoundsMuted();
+    MuteSounds(true);
+    const bool done = search_.Advance(positions);
+    MuteSounds(wasMuted);
+    return done;
+}
 
 std::string MapProof::Unreached() {
     const SearchResult& result = search_.Result();
