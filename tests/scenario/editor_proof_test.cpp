@@ -17,68 +17,40 @@
 
 namespace {
 
-// The menu's Map icon, the Gem tool, then cell (5, 1).
-const std::string PlaceGem = R"(at 15500 mouse move 30 50
-at 15600 mouse down
-at 15660 mouse up
-at 18600 mouse move 290 -380
-at 18700 mouse down
-at 18760 mouse up
-at 18860 mouse move -640 10
-at 18960 mouse down
-at 19020 mouse up
-)";
+// Clicks after pointer moves (the editor's pointer goes with the mouse;
+// the menu's at twice the speed), 260 ms apart from `at` on.
+std::string Clicks(uint32_t at, const std::vector<std::pair<int32_t, int32_t>>& moves) {
+    std::string script;
+    for (auto [dx, dy] : moves) {
+        script += "at " + std::to_string(at) + " mouse move " + std::to_string(dx) + " " + std::to_string(dy) + "\n";
+        script += "at " + std::to_string(at + 100) + " mouse down\nat " + std::to_string(at + 160) + " mouse up\n";
+        at += 260;
+    }
+    return script;
+}
 
-const std::string GemThenProve = PlaceGem + "at 19200 key down P\nat 19300 key up P\n";
+std::string Key(uint32_t at, const char* key) {
+    return "at " + std::to_string(at) + " key down " + key + "\nat " + std::to_string(at + 100) + " key up " + key +
+           "\n";
+}
+
+// The menu's Map icon; in the editor the Gem tool, then cell (5, 1).
+const std::string PlaceGem = Clicks(15500, {{30, 50}}) + Clicks(18600, {{290, -380}, {-640, 10}});
+
+const std::string GemThenProve = PlaceGem + Key(19200, "P");
 
 // Walls round the gem at (4, 1), (6, 1), (6, 2) and (4, 2), a door at
 // (5, 2) and no key: the search has every position of the player and the
 // enemy to go through before it can say so. P, then Escape or a change to
 // the map soon after.
-const std::string DoorThenStop = R"(at 20000 mouse move 620 10
-at 20100 mouse down
-at 20160 mouse up
-at 20260 mouse move -640 -10
-at 20360 mouse down
-at 20420 mouse up
-at 20520 mouse move 40 0
-at 20620 mouse down
-at 20680 mouse up
-at 20780 mouse move 0 20
-at 20880 mouse down
-at 20940 mouse up
-at 21040 mouse move -40 0
-at 21140 mouse down
-at 21200 mouse up
-at 21300 mouse move 640 50
-at 21400 mouse down
-at 21460 mouse up
-at 21560 mouse move -620 -50
-at 21660 mouse down
-at 21720 mouse up
-at 22000 key down P
-at 22100 key up P
-)";
-const std::string Escape = "at 23000 key down Escape\nat 23100 key up Escape\n";
+const std::string DoorThenStop =
+    Clicks(20000, {{620, 10}, {-640, -10}, {40, 0}, {0, 20}, {-40, 0}, {640, 50}, {-620, -50}}) + Key(22000, "P");
+const std::string Escape = Key(23000, "Escape");
 // The door moved to (5, 4) while the search runs.
-const std::string MoveDoor = "at 22900 mouse move 0 40\nat 23000 mouse down\nat 23060 mouse up\n";
+const std::string MoveDoor = Clicks(22900, {{0, 40}});
 
 // The Wall tool, then cells (2, 1), (2, 2) and (1, 2), then P.
-const std::string WallInAndProve = R"(at 30000 mouse move 620 10
-at 30100 mouse down
-at 30160 mouse up
-at 30260 mouse move -680 -10
-at 30360 mouse down
-at 30420 mouse up
-at 30520 mouse move 0 20
-at 30620 mouse down
-at 30680 mouse up
-at 30780 mouse move -20 0
-at 30880 mouse down
-at 30940 mouse up
-at 31100 key down P
-at 31200 key up P
-)";
+const std::string WallInAndProve = Clicks(30000, {{620, 10}, {-680, -10}, {0, 20}, {-20, 0}}) + Key(31100, "P");
 
 int32_t TerrainDifferences(const std::vector<std::pair<int32_t, int32_t>>& walls) {
     int32_t differences = 0;
