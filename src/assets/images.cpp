@@ -121,7 +121,7 @@ constexpr std::array<CatalogueEntry, 106> imageCatalogue = {{
     {"petc", Program, &petcImage, 200, 20, false},
     {"mapedit", MapEditor, &mapeditImage, TilePitch * 4, TilePitch * 9, false},
     {"editback", MapEditor, &editbackImage, 100, 200, false},
-    {"slider", MapEditor, &sliderImage, 233, TilePitch, false},
+    {"slider", MapEditor, &sliderImage, 293, TilePitch, false},
     {"clear", MapEditor, &clearImage, 100, 40, false},
     {"savemap", MapEditor, &savemapImage, 213, 137, false},
     {"loadmap", MapEditor, &loadmapImage, 400, 400, false},

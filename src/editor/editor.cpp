@@ -5,6 +5,7 @@
 #include "editor/editor_map.h"
 #include "editor/editor_panel.h"
 #include "editor/editor_state.h"
+#include "editor/map_proving.h"
 #include "editor/map_screens.h"
 #include "editor/map_tools.h"
 #include "editor/test_play.h"
@@ -106,6 +107,7 @@ void EditorSetup() {
     lm.exitOpen = true;
     game.editorDone = false;
     editor.teleportersPlaced = 0;
+    ResetProof();
 }
 
 void EditorCommands() {
@@ -122,6 +124,7 @@ void EditorFrame() {
         levelMusic->Stop();
     }
     TakeOneMessage();
+    ProofCommands();
     lm.levelStarted = false;
     lm.playerFacing = 0;
     lm.enemyFacing = 0;
@@ -131,6 +134,7 @@ void EditorFrame() {
     DrawEditorMap();
     DrawEditorPanel();
     DrawTestPlayRefusal();
+    DrawProofText();
     MovePointer();
     EditorCommands();
     EndFrame();
@@ -138,4 +142,5 @@ void EditorFrame() {
     if (editor.testPlay) {
         RunTestPlay();
     }
+    PlayFoundWay();
 }

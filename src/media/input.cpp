@@ -6,6 +6,13 @@
 #include "platform/platform.h"
 
 uint8_t keyState[256];
+
+namespace {
+
+void (*keyFeed)(uint8_t keys[256]) = nullptr;
+
+} // namespace
+
 MouseState mouseState;
 
 void OpenInput() {
@@ -13,7 +20,14 @@ void OpenInput() {
     mouseState = MouseState{};
 }
 
-void ReadKeyboard() { plat::ReadKeys(keyState); }
+void ReadKeyboard() {
+    plat::ReadKeys(keyState);
+    if (keyFeed) {
+        keyFeed(keyState);
+    }
+}
+
+void FeedKeys(void (*feed)(uint8_t keys[256])) { keyFeed = feed; }
 
 void ReadMouse() {
     plat::MouseReading reading;

@@ -8,6 +8,7 @@ constexpr uint8_t ScanEscape = 0x01;
 constexpr uint8_t Scan1 = 0x02;
 constexpr uint8_t ScanTab = 0x0F;
 constexpr uint8_t ScanReturn = 0x1C;
+constexpr uint8_t ScanP = 0x19;
 constexpr uint8_t ScanS = 0x1F;
 constexpr uint8_t ScanF2 = 0x3C;
 constexpr uint8_t ScanF12 = 0x58;
@@ -33,6 +34,9 @@ extern MouseState mouseState;
 
 void OpenInput();
 void ReadKeyboard();
+// A replay's keys: while a feed is set, every keyboard read hands it the
+// keys read, for it to put its own in.
+void FeedKeys(void (*feed)(uint8_t keys[256]));
 void ReadMouse();
 bool KeyHeld(uint8_t code); // in the last ReadKeyboard
 // True once after the window lost the focus or was minimised.

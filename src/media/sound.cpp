@@ -23,6 +23,8 @@ MusicSegment* levelMusic = &bandMusic1;
 
 namespace {
 
+bool muted = false;
+
 constexpr int32_t PanLeft = -10000;
 constexpr int32_t PanRight = 10000;
 constexpr int32_t SilenceHundredths = -10000;
@@ -99,16 +101,25 @@ bool SoundBuffer::LoadWave(const std::string& fileName) {
 }
 
 void SoundBuffer::Play() {
+    if (muted) {
+        return;
+    }
     RecordEffect(SoundCall::EffectPlay, *this, 0);
     plat::PlayVoice(voice);
 }
 
 void SoundBuffer::Stop() {
+    if (muted) {
+        return;
+    }
     RecordEffect(SoundCall::EffectStop, *this, 0);
     plat::StopVoice(voice);
 }
 
 void SoundBuffer::SetPan(int32_t newPan) {
+    if (muted) {
+        return;
+    }
     if (newPan >= PanLeft && newPan <= PanRight) {
         pan = newPan;
         plat::SetVoicePan(voice, pan);
@@ -117,6 +128,9 @@ void SoundBuffer::SetPan(int32_t newPan) {
 }
 
 void SoundBuffer::SetVolume(int32_t newLevel) {
+    if (muted) {
+        return;
+    }
     const int64_t attenuation = (100 - static_cast<int64_t>(newLevel)) * -HundredthsPerLevel;
     if (attenuation <= 0 && attenuation >= SilenceHundredths) {
         level = newLevel;
@@ -126,6 +140,9 @@ void SoundBuffer::SetVolume(int32_t newLevel) {
 }
 
 void SoundBuffer::SetFrequency(uint32_t samplesPerSecond) {
+    if (muted) {
+        return;
+    }
     const uint32_t newRate = samplesPerSecond == OwnRate ? SoundBufferRate : samplesPerSecond;
     if (newRate >= LowestRate && newRate <= HighestRate) {
         rate = newRate;
@@ -142,6 +159,9 @@ bool MusicSegment::LoadMusic(const std::string& name) {
 }
 
 void MusicSegment::Play() {
+    if (muted) {
+        return;
+    }
     RecordMusic(SoundCall::MusicPlay, this);
     if (loaded) {
         plat::PlayMusic(segment);
@@ -149,6 +169,9 @@ void MusicSegment::Play() {
 }
 
 void MusicSegment::Stop() {
+    if (muted) {
+        return;
+    }
     RecordMusic(SoundCall::MusicStop, this);
     if (loaded) {
         plat::StopMusic(segment);
@@ -157,7 +180,14 @@ void MusicSegment::Stop() {
 
 bool MusicSegment::IsPlaying() const { return loaded && plat::MusicPlaying(segment); }
 
+void MuteSounds(bool mute) { muted = mute; }
+
+bool SoundsMuted() { return muted; }
+
 void PlayResourceSound(const std::string& name, SoundMode mode) {
+    if (muted) {
+        return;
+    }
     SoundEvent event;
     event.call = SoundCall::ResourcePlay;
     event.name = name;
@@ -175,6 +205,9 @@ void PlayResourceSound(const std::string& name, SoundMode mode) {
 }
 
 void StopResourceSound() {
+    if (muted) {
+        return;
+    }
     SoundEvent event;
     event.call = SoundCall::ResourceStop;
     Record(event);
@@ -213,6 +246,9 @@ void LoadAllMusic(const std::string (&names)[8]) {
 }
 
 void StopAllMusic() {
+    if (muted) {
+        return;
+    }
     RecordMusic(SoundCall::MusicStopAll, nullptr);
     plat::StopAllMusic();
 }

@@ -95,6 +95,11 @@ enum class SoundMode { Blocking, Background, Looping };
 void PlayResourceSound(const std::string& name, SoundMode mode);
 void StopResourceSound();
 
+// While muted, the effects, the music and the resource sounds neither play
+// nor change nor are recorded: for rules run where no one is to hear them.
+void MuteSounds(bool muted);
+bool SoundsMuted();
+
 // Set-up and shut-down, in the order start-up and shut-down use them.
 void OpenSoundDevice();
 void CreateSoundBuffers();

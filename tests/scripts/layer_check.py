@@ -2,7 +2,7 @@
 """Fails when a file of src/ includes from a layer above its own.
 
 The layers, lowest first: platform, media, level and assets (side by side),
-game, view, front, editor, app. A file may include its own layer and any
+game, view, front and solve (side by side), editor, app. A file may include its own layer and any
 below it; only platform may include SDL or another system's headers beyond
 the standard library. Prints every offending include as FILE:LINE.
 """
@@ -11,7 +11,7 @@ import re
 import sys
 
 RANK = {'platform': 0, 'media': 1, 'level': 2, 'assets': 2, 'game': 3,
-        'view': 4, 'front': 5, 'editor': 6, 'app': 7}
+        'view': 4, 'front': 5, 'solve': 5, 'editor': 6, 'app': 7}
 PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/[^"]+"')
 SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<((SDL|X11|fluidsynth|zlib)[^>]*)>')
 

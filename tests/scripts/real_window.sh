@@ -18,9 +18,7 @@ skip_unless_ready "${2:-}" Xvfb openbox xdotool wmctrl import sox
 build=$(cd "${1:-build}" && pwd)
 work=$(game_copy "$build" window)
 start_xvfb 800x600x24 "$work"
-DISPLAY="$display" openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+start_openbox
 
 cd "$work"
 DISPLAY="$display" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard.raw" ./quarn >"$work/log" 2>&1 &

@@ -42,6 +42,13 @@ start_xvfb() {
     display=":$(cat "$2/display")"
 }
 
+# A window manager on the display, its process in $wm.
+start_openbox() {
+    DISPLAY="$display" openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+}
+
 finish_xvfb() {
     [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
     [ -n "$wm" ] && kill "$wm" 2>/dev/null

@@ -114,10 +114,11 @@ Canvas ToolSheet(const FieldArt& field) {
 
 namespace {
 
-// The enemy-speed slider's pieces, the speed label and the two map buttons,
-// at the places of the strip the editor copies them from.
+// The enemy-speed slider's pieces, the speed label, the two map buttons and
+// the label of the key that proves the map, at the places of the strip the
+// editor copies them from.
 Canvas SliderStrip() {
-    Canvas strip(234, 22, 0);
+    Canvas strip(294, 22, 0);
     auto groove = [](Canvas& c, int32_t x0, int32_t x1) {
         c.FillRect(x0, 8, x1 - x0, 5, Outline);
         c.FillRect(x0, 9, x1 - x0, 3, Rgb(20, 26, 60));
@@ -174,6 +175,9 @@ Canvas SliderStrip() {
     strip.Paste(label, 148, 1);
     strip.Paste(Button(19, 20, TraySymbol(true), GoldLight, Gold), 193, 1);
     strip.Paste(Button(19, 20, TraySymbol(false), GoldLight, Gold), 214, 1);
+    Canvas prove(60, 20, 0);
+    OutlinedText(prove, "P: PROVE", 30, 4, 9, GoldLight, Outline, true, TextAlign::Centre, 1);
+    strip.Paste(prove, 234, 1);
     for (auto& p : strip.pixels)
         if (p != 0 && (p & 0xFCFCFC) == 0) p = NearBlack;
     return strip;

@@ -467,7 +467,9 @@ Canvas EditorButtons(const fs::path& gameFolder, const FieldArt& field) {
     y = p.Entry(Big(Crop(sheet, 43, 169, 20, 20)), "Test play",
                 "Play your map at once. It needs a gem and an exit, both teleporters if you placed one, and the "
                 "end of the one-way teleporter if you placed its start; otherwise a warning sounds. F2 ends a "
-                "test early. Afterwards the map is back just as you drew it.",
+                "test early. Afterwards the map is back just as you drew it. Press P to have the map proven: "
+                "the editor searches for a way through at the chosen enemy speed (Escape stops it), then says "
+                "\"winnable in N frames\" and plays the way, or says what the player cannot reach.",
                 Left, y, Right - Left);
     y = p.Entry(Big(Crop(sheet, 22, 169, 20, 20)), "Clear map", "Start again from an empty map.", Left, y,
                 Right - Left);

@@ -75,10 +75,7 @@ void StartLevel(uint8_t level) {
 }
 
 FrameOutcome RunFrame(uint8_t input) {
-    keyState[lm.leftKey & 0xFF] = (input & InLeft) ? 0x80 : 0;
-    keyState[lm.rightKey & 0xFF] = (input & InRight) ? 0x80 : 0;
-    keyState[lm.upKey & 0xFF] = (input & InUp) ? 0x80 : 0;
-    keyState[lm.downKey & 0xFF] = (input & InDown) ? 0x80 : 0;
+    HoldFrameKeys(input);
     const uint8_t level = game.level;
     PlayFrameRules(Pacing::None);
     soundLog.Clear();

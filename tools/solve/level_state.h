@@ -5,20 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// The direction keys held during one frame.
-enum InputBits : uint8_t { InLeft = 1, InRight = 2, InUp = 4, InDown = 8 };
-// What a player can do in a frame: nothing, one of four steps or one of four
-// diagonals. Two opposite keys are left out: together they can only open a
-// lock beside the player and step back, which two frames do as well.
-inline constexpr uint8_t FrameInputs[9] = {0,
-                                           InLeft,
-                                           InRight,
-                                           InUp,
-                                           InDown,
-                                           InLeft | InUp,
-                                           InLeft | InDown,
-                                           InRight | InUp,
-                                           InRight | InDown};
+#include "solve/level_search.h"
 
 // Makes the rules runnable here: the configuration read from `configPath`,
 // a scratch folder as the current directory for the files the game writes,
@@ -35,8 +22,6 @@ void FinishRules();
 // then changed by the start change if one is set.
 void StartLevel(uint8_t level);
 void SetStartChange(void (*change)());
-
-enum class FrameOutcome { Playing, Died, Completed };
 
 // One frame of play with the given keys held.
 FrameOutcome RunFrame(uint8_t input);

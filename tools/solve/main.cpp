@@ -50,7 +50,7 @@
 #include <string>
 #include <vector>
 
-#include "bounds.h"
+#include "solve/bounds.h"
 #include "docs.h"
 #include "game/game_values.h"
 #include "level/level_model.h"

@@ -5,21 +5,16 @@
 #include <fstream>
 #include <vector>
 
-#include "bounds.h"
 #include "editor/editor_state.h"
 #include "editor/map_file.h"
 #include "editor/map_tools.h"
-#include "editor/test_play.h"
-#include "game/death.h"
+#include "editor/proof_play.h"
 #include "game/game_values.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
-#include "level_state.h"
 #include "map_script.h"
-#include "media/input.h"
-#include "platform/headless.h"
 #include "platform/read_file.h"
-#include "search.h"
+#include "solve/map_proof.h"
 
 namespace {
 
@@ -33,66 +28,12 @@ void LoadMap() {
     lm.enemyDelay = mapEnemyDelay;
 }
 
-// The search's start: the map in place of the built level, entered.
-void MapAsStart() {
-    LoadMap();
-    lm.levelStarted = true;
-}
-
-// Plays the inputs through the editor's test play; true when the last
-// frame is the one that takes the exit and no earlier frame ends the test.
+// Plays the inputs through the editor's test play from a fresh editor.
 bool PlaysInTestPlay(const std::vector<uint8_t>& inputs) {
     game = GameValues{};
     editor = EditorState{};
     LoadMap();
-    StartTestPlay();
-    lm.enemyDelay = mapEnemyDelay;
-    BeginTestPlay();
-    bool completed = false;
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        plat::headless::SetKey(ScanLeft, inputs[i] & InLeft);
-        plat::headless::SetKey(ScanRight, inputs[i] & InRight);
-        plat::headless::SetKey(ScanUp, inputs[i] & InUp);
-        plat::headless::SetKey(ScanDown, inputs[i] & InDown);
-        const bool exiting = OnOpenExit();
-        if (!TestFrame()) {
-            completed = exiting && i + 1 == inputs.size();
-            break;
-        }
-    }
-    for (uint8_t key : {ScanLeft, ScanRight, ScanUp, ScanDown}) plat::headless::SetKey(key, false);
-    EndTestPlay();
-    return completed;
-}
-
-// Which cells the player stood on: from the search, or, when the search
-// gave up at once because the gem or exit is walled off, from the relaxed
-// map of the bounds (every lock open).
-std::vector<uint8_t> ReachedCells(const SearchResult& result) {
-    std::vector<uint8_t> reached(GridCells * GridCells);
-    FinishBounds bounds;
-    bounds.Measure();
-    const std::vector<bool> open = bounds.Reachable();
-    for (int32_t i = 0; i < GridCells * GridCells; ++i) {
-        reached[i] = result.hopeless ? (open[i] ? 3 : 0) : result.reached[i / GridCells][i % GridCells];
-    }
-    return reached;
-}
-
-bool CellReached(const std::vector<uint8_t>& reached, int32_t px, int32_t py, uint8_t phase) {
-    const int32_t cx = px / CellSize, cy = py / CellSize;
-    return px >= 0 && py >= 0 && InGrid(cx, cy) && (reached[cy * GridCells + cx] & phase) != 0;
-}
-
-void ReportUnreached(const SearchResult& result) {
-    MapAsStart();
-    const std::vector<uint8_t> reached = ReachedCells(result);
-    if (!CellReached(reached, lm.gemx, lm.gemy, 1 | 2)) {
-        std::printf("  the player cannot reach the gem at cell (%d, %d)\n", lm.gemx / CellSize, lm.gemy / CellSize);
-    } else if (!CellReached(reached, lm.outx, lm.outy, 2)) {
-        std::printf("  the player cannot reach the exit at cell (%d, %d) after taking the gem\n",
-                    lm.outx / CellSize, lm.outy / CellSize);
-    }
+    return PlaySolution(inputs, mapEnemyDelay);
 }
 
 // The solution as the script DIR/NAME.txt; false, with why, when the
@@ -135,9 +76,9 @@ int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionL
                     path.c_str());
         return 1;
     }
-    SetStartChange(MapAsStart);
-    const SearchResult result = SolveLevel(1, positionLimit);
-    SetStartChange(nullptr);
+    MapProof proof(enemyDelay, positionLimit);
+    proof.Advance(UINT64_MAX);
+    const SearchResult& result = proof.Result();
     const bool proven = result.winnable && PlaysInTestPlay(result.inputs);
     if (proven) {
         std::printf("map %s: winnable in %zu frames, %d of %d to spare (enemy delay %d), %llu positions\n",
@@ -152,6 +93,9 @@ int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionL
                 : result.hopeless     ? ": the gem or the exit is walled off"
                                       : "",
                 enemyDelay, static_cast<unsigned long long>(result.positions));
-    ReportUnreached(result);
+    const std::string unreached = proof.Unreached();
+    if (!unreached.empty()) {
+        std::printf("  the player cannot reach %s\n", unreached.c_str());
+    }
     return 1;
 }

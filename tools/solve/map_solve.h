@@ -1,7 +1,7 @@
 // quarn-solve --map: proves a map of the editor winnable under test play's
-// rules. The search plays the frame rules of play from the map (timer 600,
-// the given enemy delay); the solution it finds is then played again frame
-// by frame through the editor's own test play, and only a solution that
+// rules, with the editor's own proof (solve/map_proof.h: timer 600, the
+// given enemy delay); the solution it finds is then played again frame by
+// frame through the editor's own test play, and only a solution that
 // reaches the exit there counts.
 #pragma once
 

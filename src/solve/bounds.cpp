@@ -1,4 +1,4 @@
-#include "bounds.h"
+#include "solve/bounds.h"
 
 #include <deque>
 
