@@ -159,6 +159,9 @@ LevelChoice LevelSelectFrame() {
         warpMusic.Stop();
         return LevelChoice::Chosen;
     }
+    if (EscapeHeld()) {
+        return LevelChoice::BackToMenu;
+    }
     if (ClickedOn(previousArrow)) {
         StepLevel(-1);
     }

@@ -24,9 +24,10 @@ TEST_F(SequenceScenario, TheTitleFollowsTheLoadingScreenAndEndsItsJingleBeforeTh
     });
     const size_t stop = FindEvent(bgm, [](const SoundEvent& e) { return e.call == SoundCall::ResourceStop; });
     ASSERT_LT(stop, soundLog.events.size());
-    // Between the two, nothing but presented frames at 60 a second: the
-    // 460th is drawn when the jingle stops, and presented after.
-    EXPECT_NEAR(soundLog.events[stop].tick - soundLog.events[bgm].tick, 459 * 1000.0 / 60, 2);
+    // Between the two, nothing but presented frames at 60 a second and a
+    // look at the keyboard and the mouse before each (a millisecond each):
+    // the 460th is drawn when the jingle stops, and presented after.
+    EXPECT_NEAR(soundLog.events[stop].tick - soundLog.events[bgm].tick, 459 * (1000.0 / 60 + 2), 2);
 
     ASSERT_TRUE(PassUntil([] { return game.gamestate == StateMainMenu; }));
     Pass();

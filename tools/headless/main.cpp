@@ -11,6 +11,7 @@
 
 #include "app/shell.h"
 #include "game/game_values.h"
+#include "platform/folder_lock.h"
 #include "platform/game_folders.h"
 #include "platform/headless.h"
 #include "platform/input_script.h"
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
     if (!data.empty() && !plat::EnterGameFolders(plat::ChooseGameFolders(data))) {
         std::fprintf(stderr, "cannot enter %s\n", data.c_str());
         return 2;
+    }
+    if (!plat::LockPlayerFolder()) {
+        std::fprintf(stderr, "quarn-headless: Quarn is already running on this player's folder\n");
+        return 1;
     }
     plat::UseHeadlessBackend(options);
     // A game that keeps running long after the window closed (inside a
