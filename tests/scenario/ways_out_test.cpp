@@ -161,11 +161,11 @@ TEST_F(WaysOut, EscapeLeavesTheSaveScreenForPlayWritingNothing) {
     EXPECT_EQ(game.lives, lives);
 }
 
-// The menu's Load icon from the corner the pointer is pushed into (the menu
-// moves its pointer at twice the mouse's speed).
+// The menu's Load icon from the corner the pointer is pushed into, 20, 580
+// (the menu moves its pointer at twice the mouse's speed).
 std::string ToLoadScreen() {
-    const int32_t dx = (menuIconFinalX[ChoiceLoad - 1] + MenuIconSize / 2 - 10) / 2;
-    const int32_t dy = (MenuIconY + MenuIconSize / 2 - 590) / 2;
+    const int32_t dx = (menuIconFinalX[ChoiceLoad - 1] + MenuIconSize / 2 - 20) / 2;
+    const int32_t dy = (MenuIconY + MenuIconSize / 2 - 580) / 2;
     return "at 12000 mouse move -1000 1000\nat 12050 mouse move " + std::to_string(dx) + " " + std::to_string(dy) +
            "\nat 12150 mouse down\nat 12200 mouse up\n";
 }
