@@ -16,6 +16,9 @@ skip_unless_ready "${2:-}" Xvfb openbox xdotool wmctrl import
 build=$(cd "${1:-build}" && pwd)
 session=$(mktemp -d /tmp/quarn-close-XXXXXX)
 start_xvfb 800x600x24 "$session"
+# The copy of the screen under way goes with the session, passed or failed.
+work=""
+trap 'rm -rf "$work"; finish_xvfb' EXIT
 DISPLAY="$display" openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
