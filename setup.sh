@@ -2,7 +2,7 @@
 # Quarn's one set-up script: installs the Debian packages that are missing,
 # configures and builds (the build also makes the game data), then either
 # starts the game or runs every test.
-#   ./setup.sh play      build and play
+#   ./setup.sh play      build the program and its data, and play
 #   ./setup.sh test      build and run the whole test suite
 #   ./setup.sh sanitize  the same tests built with ASan and UBSan (build-asan/),
 #                        then a minute of program_fuzz (build-fuzz/)
@@ -27,11 +27,15 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-build() { # build DIR [cmake options...]
+configure() { # configure DIR [cmake options...]
     local dir=$1
     shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DQUARN_WERROR=ON -DQUARN_BENCH=ON "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+}
+
+build() { # build DIR [cmake options...]
+    configure "$@"
+    cmake --build "$1" -j"$(nproc)"
 }
 
 run_tests() { # run_tests DIR
@@ -41,7 +45,10 @@ run_tests() { # run_tests DIR
 case "${1:-play}" in
 play)
     install_missing
-    build build
+    # Only the program and its data: the tests and benchmarks wait for
+    # ./setup.sh test, in the same build folder.
+    configure build
+    cmake --build build -j"$(nproc)" --target quarn quarn_game_data
     cd build/game && exec ./quarn
     ;;
 test)

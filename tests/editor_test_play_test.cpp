@@ -165,6 +165,16 @@ TEST_F(TestPlay, TheOpenExitDoesNotSpareADeath) {
     EXPECT_EQ(game.lives, 2);
 }
 
+// Test play runs its frames inside the editor's pass of the frame loop: a
+// close of the window must end it all the same.
+TEST_F(TestPlay, ACloseOfTheWindowEndsItAtOnce) {
+    ASSERT_TRUE(plat::CreateMainWindow("Quarn", [](const plat::Message&) {}));
+    plat::headless::RequestClose();
+    const uint32_t closedAt = plat::TickCount();
+    EXPECT_THROW(Run({}), plat::CloseAsked);
+    EXPECT_LE(plat::TickCount() - closedAt, plat::CloseGraceMs + 200);
+}
+
 TEST_F(TestPlay, EscapeDoesNothingAndTheSliderSetsTheEnemy) {
     editor.speedSetting = 3;
     plat::headless::SetKey(ScanEscape, true);

@@ -174,8 +174,10 @@ TEST_F(Sequences, TitleSpinsAtTheRefreshRateUnderBgmAndLeavesItsCaptionDarkenedA
     const uint32_t start = plat::TickCount();
     TitleSequence();
     EXPECT_EQ(plat::headless::FrameCount(), 460u);
-    // No delay of its own: 460 refreshes of 1000/60 ms.
-    EXPECT_NEAR(plat::TickCount() - start, 7667, 2);
+    // No delay of its own: 460 refreshes of 1000/60 ms, and before each
+    // but the last a look at the keyboard and the mouse for a skip (a
+    // millisecond each on the headless clock).
+    EXPECT_NEAR(plat::TickCount() - start, 460 * 1000.0 / 60 + 459 * 2, 2);
     ASSERT_EQ(soundLog.events.size(), 2u);
     EXPECT_EQ(soundLog.events[0].call, SoundCall::ResourcePlay);
     EXPECT_EQ(soundLog.events[0].name, "BGM");

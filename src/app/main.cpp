@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/shell.h"
 #include "platform/audio.h"
+#include "platform/folder_lock.h"
 #include "platform/game_folders.h"
 #include "platform/platform.h"
 
@@ -21,11 +22,14 @@ int main(int argc, char** argv) {
     plat::SetGlideMovement(!line.classicMovement);
     plat::UseRealBackend();
     int32_t code = 1;
-    if (plat::EnterGameFolders(folders)) {
-        code = RunQuarn();
-    } else {
+    if (!plat::EnterGameFolders(folders)) {
         std::fprintf(stderr, "quarn: no game data in %s\n", folders.data.c_str());
         plat::ErrorBox(MissingFileText, "Error");
+    } else if (!plat::LockPlayerFolder()) {
+        std::fprintf(stderr, "quarn: Quarn is already running on the player's folder %s\n",
+                     folders.player.empty() ? folders.data.c_str() : folders.player.c_str());
+    } else {
+        code = RunQuarn();
     }
     plat::ShutDownBackend();
     return code;

@@ -132,33 +132,7 @@ void StepLevelReady() {
     game.gamestate = StatePlaying;
 }
 
-} // namespace
-
-GameState StateAfter(PlayOutcome outcome) {
-    switch (outcome) {
-    case PlayOutcome::Playing:
-    case PlayOutcome::LifeLost: return StatePlaying;
-    case PlayOutcome::SaveAsked: return StateSaveGame;
-    case PlayOutcome::LevelLeft: return StateLevelNext;
-    case PlayOutcome::GameOver:
-    case PlayOutcome::Stopped: break;
-    }
-    return StateMenuZoomIn;
-}
-
-void StartGameAtLevel(uint8_t level) {
-    game.gamestate = StateLevelStart;
-    game.level = level;
-    game.score = 0;
-    game.lives = StartingLives;
-    game.nextLifeScore = ExtraLifeEvery;
-    game.mushEaten = false;
-}
-
-void GameStep() {
-    if (game.quitRequested) {
-        return;
-    }
+void RunState() {
     // Escape never skips the loading state: every later screen draws from
     // the pictures it loads.
     if (EscapeHeld() && game.gamestate != StatePlaying && game.gamestate != StateLoading) {
@@ -187,5 +161,41 @@ void GameStep() {
         game.gamestate = StatePlaying;
         break;
     default: break;
+    }
+}
+
+} // namespace
+
+GameState StateAfter(PlayOutcome outcome) {
+    switch (outcome) {
+    case PlayOutcome::Playing:
+    case PlayOutcome::LifeLost: return StatePlaying;
+    case PlayOutcome::SaveAsked: return StateSaveGame;
+    case PlayOutcome::LevelLeft: return StateLevelNext;
+    case PlayOutcome::GameOver:
+    case PlayOutcome::Stopped: break;
+    }
+    return StateMenuZoomIn;
+}
+
+void StartGameAtLevel(uint8_t level) {
+    game.gamestate = StateLevelStart;
+    game.level = level;
+    game.score = 0;
+    game.lives = StartingLives;
+    game.nextLifeScore = ExtraLifeEvery;
+    game.mushEaten = false;
+}
+
+void GameStep() {
+    if (game.quitRequested) {
+        return;
+    }
+    try {
+        RunState();
+    } catch (const plat::CloseAsked&) {
+        // A screen or sequence was left for a close it could not take: the
+        // program ends, the close still waiting in the frame loop's queue.
+        game.quitRequested = true;
     }
 }

@@ -15,11 +15,16 @@ void KeepHelpMusicPlaying() {
 
 // A page turns on one press and release of Enter; an Enter already held
 // when the page opens turns it once released, so a held key turns one page.
-void WaitForEnterPress() {
+// False when Escape leaves the pages instead.
+bool WaitForEnterPress() {
     do {
         ReadKeyboard();
+        if (KeyHeld(ScanEscape)) {
+            return false;
+        }
     } while (!KeyHeld(ScanReturn));
     WaitKeyRelease(ScanReturn);
+    return true;
 }
 
 } // namespace
@@ -32,7 +37,9 @@ void HelpScreens() {
         DrawImage(0, 0, page, WholeScreen, true);
         EndFrame();
         Present();
-        WaitForEnterPress();
+        if (!WaitForEnterPress()) {
+            break;
+        }
         ClearBackBuffer();
         KeepHelpMusicPlaying();
     }

@@ -170,6 +170,9 @@ LevelChoice LevelSelectFrame() {
         warpMusic.Stop();
         return LevelChoice::Chosen;
     }
+    if (EscapeHeld()) {
+        return LevelChoice::BackToMenu;
+    }
     if (ClickedOn(previousArrow)) {
         StepLevel(-1);
     }

@@ -111,10 +111,14 @@ void ShowSaveFailed() {
 
 void ShowNoSavedGames() { ShowUntilReturn(loadGameErrorImage); }
 
-void ShowSlotsToLoad() {
+// False when Escape leaves the screen with nothing loaded.
+bool ShowSlotsToLoad() {
     for (bool loaded = false; !loaded;) {
         KeepWarpMusicPlaying();
         ShowSlotList(loadGameImage, playerFiles.saveSlotMask, DrawLoadContents);
+        if (KeyHeld(ScanEscape)) {
+            return false;
+        }
         // Every chosen slot is read in turn, so the highest one's values stay.
         for (int32_t slot = 1; slot <= SaveSlots; ++slot) {
             if (SlotInMask(playerFiles.saveSlotMask, slot) && SlotKeyHeld(slot) && ReadSavedGame(slot)) {
@@ -122,6 +126,16 @@ void ShowSlotsToLoad() {
             }
         }
     }
+    return true;
+}
+
+// Back to play with nothing written. The Escape that left is presented
+// past and let go first: in play it would end the game.
+void LeaveSaveScreen() {
+    do {
+        DrawPlayFieldStill();
+        Present();
+    } while (EscapeHeld());
 }
 
 // The next multiple of 10000 above the score, held within the 32-bit range
@@ -141,7 +155,9 @@ bool LoadGameScreen() {
         return false;
     }
     PeekSlots();
-    ShowSlotsToLoad();
+    if (!ShowSlotsToLoad()) {
+        return false;
+    }
     game.nextLifeScore = NextLifeAfter(game.score);
     return true;
 }
@@ -161,6 +177,11 @@ void SaveGameScreen() {
         DrawSaveContents();
         Present();
         ReadKeyboard();
+        if (EscapeHeld()) {
+            LeaveSaveScreen();
+            warpMusic.Stop();
+            return;
+        }
         slot = HighestSlotHeld();
         KeepWarpMusicPlaying();
     }

@@ -58,6 +58,13 @@ void WaitKeyRelease(uint8_t code) {
 
 void CloseInput() {}
 
-bool EscapeHeld() { return plat::AsyncKeyDown(plat::AsyncKey::Escape); }
-bool F2Held() { return plat::AsyncKeyDown(plat::AsyncKey::F2); }
-bool EnterHeld() { return plat::AsyncKeyDown(plat::AsyncKey::Enter); }
+namespace {
+bool asyncKeysAway = false;
+bool AsyncHeld(plat::AsyncKey key) { return !asyncKeysAway && plat::AsyncKeyDown(key); }
+} // namespace
+
+void KeepAsyncKeysAway(bool away) { asyncKeysAway = away; }
+bool AsyncKeysKeptAway() { return asyncKeysAway; }
+bool EscapeHeld() { return AsyncHeld(plat::AsyncKey::Escape); }
+bool F2Held() { return AsyncHeld(plat::AsyncKey::F2); }
+bool EnterHeld() { return AsyncHeld(plat::AsyncKey::Enter); }

@@ -46,6 +46,12 @@ void WaitKeyRelease(uint8_t code);
 void CloseInput();
 
 // The three keys read through the system's asynchronous key state.
+// While set, the asynchronous keys read as up and the machine is not asked:
+// a search that plays frames of the rules in the middle of the program must
+// neither see the player's keys nor take them (or the window's close) from
+// the screen that runs it.
+void KeepAsyncKeysAway(bool away);
+bool AsyncKeysKeptAway();
 bool EscapeHeld();
 bool F2Held();
 bool EnterHeld();

@@ -2,6 +2,7 @@
 // moves it on at once, a present moves it on by one 60 Hz refresh, and every
 // input read by a millisecond (as the real backend yields for about that
 // long), so a read loop always reaches the script's next event.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,10 @@ constexpr uint64_t RefreshMicros = 16667; // one refresh at 60 Hz
 class HeadlessBackend;
 HeadlessBackend* active = nullptr;
 
+// SIGTERM closes the window, as SDL makes it a quit event on a real machine.
+volatile std::sig_atomic_t terminationAsked = 0;
+void AskTermination(int) { terminationAsked = 1; }
+
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(const HeadlessOptions& options) : options_(options) {
@@ -28,10 +33,13 @@ public:
             std::fprintf(stderr, "input script: %s\n", error.c_str());
         }
         active = this;
+        terminationAsked = 0;
+        std::signal(SIGTERM, AskTermination);
     }
     ~HeadlessBackend() override {
         if (active == this) {
             active = nullptr;
+            std::signal(SIGTERM, SIG_DFL);
         }
     }
 
@@ -120,6 +128,10 @@ private:
     void Advance(uint64_t micros) {
         micros_ += micros;
         ApplyScript();
+        if (terminationAsked) {
+            terminationAsked = 0;
+            RequestClose();
+        }
         uint64_t nowMs = micros_ / 1000;
         if (options_.maxMs != 0 && !closeSent_ && nowMs >= options_.maxMs) {
             closeSent_ = true;

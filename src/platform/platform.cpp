@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -18,12 +19,23 @@ WindowProcedure windowProcedure = nullptr;
 bool windowExists = false;
 bool glideMovement = true;    // the real backend's, unless the command line said otherwise
 bool headlessGlide = false;
+bool closePending = false;
+uint32_t closeQueuedAt = 0;
+
+// A long wait is slept in slices, so that a close ends it soon.
+constexpr uint32_t WaitSliceMs = 50;
 
 Backend& Current() {
     if (!backend) {
         backend.reset(MakeRealBackend());
     }
     return *backend;
+}
+
+void ThrowIfCloseIgnored() {
+    if (windowExists && closePending && Current().TickCount() - closeQueuedAt >= CloseGraceMs) {
+        throw CloseAsked{};
+    }
 }
 
 // The sound device belongs to the backend that opened it: a new backend, or
@@ -33,6 +45,7 @@ void ReplaceBackend(Backend* replacement, bool isHeadless) {
     backend.reset(replacement);
     headless = isHeadless;
     messages.clear();
+    closePending = false;
 }
 
 } // namespace
@@ -64,11 +77,19 @@ void ShutDownBackend() {
 }
 
 uint32_t TickCount() { return Current().TickCount(); }
-void Wait(uint32_t ms) { Current().Wait(ms); }
+void Wait(uint32_t ms) {
+    do {
+        const uint32_t slice = std::min(ms, WaitSliceMs);
+        Current().Wait(slice);
+        ms -= slice;
+        ThrowIfCloseIgnored();
+    } while (ms > 0);
+}
 
 void WaitSince(uint32_t start, uint32_t ms) {
+    ThrowIfCloseIgnored();
     for (uint32_t elapsed = TickCount() - start; elapsed < ms; elapsed = TickCount() - start) {
-        Current().Wait(ms - elapsed);
+        Wait(ms - elapsed);
     }
 }
 
@@ -106,6 +127,10 @@ void QueueMessage(const Message& message) {
     if (!keyMessage || messages.size() < MaxPendingKeyMessages) {
         messages.push_back(message);
     }
+    if (message.type == MessageType::Close && !closePending) {
+        closePending = true;
+        closeQueuedAt = Current().TickCount();
+    }
 }
 
 bool CreateMainWindow(const char* title, WindowProcedure procedure) {
@@ -124,6 +149,9 @@ bool TakeMessage(Message& message) {
     }
     message = messages.front();
     messages.pop_front();
+    if (message.type == MessageType::Close) {
+        closePending = false;
+    }
     return true;
 }
 
@@ -161,16 +189,29 @@ std::vector<DisplayMode> DisplayModes() { return Current().DisplayModes(); }
 bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) {
     return Current().SetDisplayMode(width, height, bits);
 }
-void PresentFrame(const uint32_t* pixels, bool changed) { Current().PresentFrame(pixels, changed); }
+void PresentFrame(const uint32_t* pixels, bool changed) {
+    Current().PresentFrame(pixels, changed);
+    ThrowIfCloseIgnored();
+}
 void PresentInBetween(const uint32_t* pixels) { Current().PresentInBetween(pixels); }
 void ShowPointer(bool show) { Current().ShowPointer(show); }
 void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels) {
     Current().SetWindowIcon(width, height, pixels);
 }
 
-void ReadKeys(uint8_t keys[256]) { Current().ReadKeys(keys); }
-void ReadMouse(MouseReading& reading) { Current().ReadMouse(reading); }
-bool AsyncKeyDown(AsyncKey key) { return Current().AsyncKeyDown(key); }
+void ReadKeys(uint8_t keys[256]) {
+    Current().ReadKeys(keys);
+    ThrowIfCloseIgnored();
+}
+void ReadMouse(MouseReading& reading) {
+    Current().ReadMouse(reading);
+    ThrowIfCloseIgnored();
+}
+bool AsyncKeyDown(AsyncKey key) {
+    const bool down = Current().AsyncKeyDown(key);
+    ThrowIfCloseIgnored();
+    return down;
+}
 bool WindowWentAway() { return Current().WindowWentAway(); }
 
 } // namespace plat

@@ -76,6 +76,15 @@ void DestroyMainWindow();
 // A modal error box (and the same text on stderr).
 void ErrorBox(const char* text, const char* caption);
 
+// A close of the window (its close button, the window manager, SIGTERM)
+// that nobody takes: a screen that waits inside its own loop reads no
+// messages. Once a close has waited CloseGraceMs untaken, every wait,
+// present and input read throws CloseAsked, so any such loop ends at once;
+// the state machine catches it and the program ends as for a close taken
+// in time. Nothing is thrown once the window is gone.
+struct CloseAsked {};
+constexpr uint32_t CloseGraceMs = 200;
+
 // ---- video ----------------------------------------------------------------
 
 struct DisplayMode {

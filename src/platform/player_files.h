@@ -27,6 +27,9 @@ void UsePlayerFolder(const std::string& folder);
 // a fresh copy of the game folder leaves out.
 bool IsPlayerFileName(const std::string& name);
 
+// The file whose lock says a copy of the game runs on the player's folder.
+inline constexpr const char* LockFileName = "quarn.lock";
+
 // A game file the player may replace with a copy of their own (the
 // configuration): the player's copy when there is one, else the game
 // folder's.

@@ -71,8 +71,11 @@ void MapProof::Start() const {
 
 bool MapProof::Advance(uint64_t positions) {
     const bool wasMuted = SoundsMuted();
+    const bool keysWereAway = AsyncKeysKeptAway();
     MuteSounds(true);
+    KeepAsyncKeysAway(true);
     const bool done = search_.Advance(positions);
+    KeepAsyncKeysAway(keysWereAway);
     MuteSounds(wasMuted);
     return done;
 }

@@ -1,6 +1,7 @@
 #include "view/title_sequence.h"
 
 #include "media/display.h"
+#include "media/input.h"
 #include "media/sound.h"
 #include "media/texture.h"
 #include "media/timing.h"
@@ -14,6 +15,20 @@ constexpr uint32_t FadeStepMs = 4;
 
 uint32_t Blue(int32_t level) { return static_cast<uint32_t>(level) & 0xFF; }
 
+// Enter, Escape or a click ends the title at once. The click is let go
+// here, so that the menu does not take it for a choice.
+bool TitleSkipped() {
+    ReadKeyboard();
+    ReadMouse();
+    if (!LeftButtonDown()) {
+        return KeyHeld(ScanReturn) || KeyHeld(ScanEscape);
+    }
+    while (LeftButtonDown()) {
+        ReadMouse();
+    }
+    return true;
+}
+
 void SpinningTitle() {
     // The title runs once, from the values the program starts with.
     spin = SpinStart;
@@ -21,7 +36,7 @@ void SpinningTitle() {
     while (!spin.spinDone) {
         BeginFrame();
         SpinLogo();
-        if (spin.spinRadius <= 0) {
+        if (spin.spinRadius <= 0 || TitleSkipped()) {
             spin.spinDone = true;
             StopResourceSound();
         }
@@ -33,7 +48,8 @@ void SpinningTitle() {
 }
 
 // The caption in the middle of a black screen, one step of a fade.
-void FadeStep(int32_t blue) {
+// False when the player skips the title.
+bool FadeStep(int32_t blue) {
     BeginFrame();
     ClearBackBuffer();
     EndFrame();
@@ -41,17 +57,18 @@ void FadeStep(int32_t blue) {
                    plat::AlignCentre | plat::AlignVCentre);
     Present();
     Delay(FadeStepMs);
+    return !TitleSkipped();
 }
 
 void FadingTitle() {
     BlankScreen();
     StopResourceSound();
     for (int32_t blue = 0; blue <= 254; ++blue) {
-        FadeStep(blue);
+        if (!FadeStep(blue)) return;
     }
     PlayResourceSound("Pelwin", SoundMode::Blocking);
     for (int32_t blue = 255; blue >= 2; --blue) {
-        FadeStep(blue);
+        if (!FadeStep(blue)) return;
     }
 }
 

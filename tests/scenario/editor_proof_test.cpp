@@ -45,9 +45,9 @@ const std::string GemThenProve = PlaceGem + Key(19200, "P");
 // the map soon after.
 const std::string DoorThenStop =
     Clicks(20000, {{620, 10}, {-640, -10}, {40, 0}, {0, 20}, {-40, 0}, {640, 50}, {-620, -50}}) + Key(22000, "P");
-const std::string Escape = Key(23000, "Escape");
+const std::string Escape = Key(22050, "Escape");
 // The door moved to (5, 4) while the search runs.
-const std::string MoveDoor = Clicks(22900, {{0, 40}});
+const std::string MoveDoor = Clicks(21950, {{0, 40}});
 
 // The Wall tool, then cells (2, 1), (2, 2) and (1, 2), then P.
 const std::string WallInAndProve = Clicks(30000, {{620, 10}, {-680, -10}, {0, 20}, {-20, 0}}) + Key(31100, "P");
@@ -78,9 +78,9 @@ TEST(EditorProof, ProvesPlaysOrSaysWhyAndStopsWhenAsked) {
         {"winnable", GemThenProve + "at 29000 close\n", 29000, "winnable in 14 frames", {}, 1},
         {"walled in", GemThenProve + WallInAndProve + "at 33000 close\n", 33000,
          "not winnable: the player cannot reach the gem at cell (5, 1)", {{2, 1}, {2, 2}, {1, 2}}, 1},
-        {"stopped", PlaceGem + DoorThenStop + Escape + "at 25000 close\n", 25000, "search stopped",
+        {"stopped", PlaceGem + DoorThenStop + Escape + "at 26000 close\n", 26000, "search stopped",
          {{4, 1}, {6, 1}, {6, 2}, {4, 2}}, 0},
-        {"map changed", PlaceGem + DoorThenStop + MoveDoor + "at 25000 close\n", 25000,
+        {"map changed", PlaceGem + DoorThenStop + MoveDoor + "at 26000 close\n", 26000,
          "search stopped: the map changed", {{4, 1}, {6, 1}, {6, 2}, {4, 2}}, 0},
     };
     for (const Case& c : cases) {

@@ -150,6 +150,6 @@ game=""
 # ---- nothing written under the prefix --------------------------------------
 snapshot >"$work/after"
 cmp -s "$work/before" "$work/after" || { diff "$work/before" "$work/after" | head; fail "files under the prefix changed"; }
-ls "$player" | grep -qv -e '^progress.dat$' -e '^record.dat$' -e '^save.00[1-5]$' -e '^settings.txt$' &&
+ls "$player" | grep -qv -e '^progress.dat$' -e '^record.dat$' -e '^save.00[1-5]$' -e '^settings.txt$' -e '^quarn.lock$' &&
     fail "unexpected files in $player: $(ls "$player")"
 echo "install check: passed"

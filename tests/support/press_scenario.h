@@ -35,8 +35,9 @@ inline Outcome RunScript(const std::string& script) {
     EXPECT_TRUE(WriteConfigFile("VivirAriveve.txt"));
     plat::HeadlessOptions options;
     // Enter near the end lets a game that a stale Tab paused go on, so
-    // that the run ends and shows the time lost.
-    options.scriptText = script + "at 26500 key down Return\nat 26600 key up Return\nat 27500 close\n";
+    // that the run ends and shows the time lost; the close comes after the
+    // plain run's death has played out (a close ends it mid-way).
+    options.scriptText = script + "at 26500 key down Return\nat 26600 key up Return\nat 29000 close\n";
     plat::UseHeadlessBackend(options);
     Outcome outcome{};
     outcome.exitCode = RunQuarn(0);

@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "app/state_machine.h"
 #include "game/game_values.h"
+#include "platform/folder_lock.h"
 #include "platform/game_folders.h"
 #include "platform/headless.h"
 #include "platform/input_script.h"
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
     // player's files in the desktop's data folder; and as it fails there.
     if (!data.empty() && !plat::EnterGameFolders(plat::ChooseGameFolders(data))) {
         std::fprintf(stderr, "quarn-headless: no game data in %s\n", data.c_str());
+        return 1;
+    }
+    if (!plat::LockPlayerFolder()) {
+        std::fprintf(stderr, "quarn-headless: Quarn is already running on this player's folder\n");
         return 1;
     }
     plat::UseHeadlessBackend(options);

@@ -99,7 +99,7 @@ void KeyHelp(Canvas& panel) {
     };
     const Line lines[] = {
         {"\u2190 \u2191 \u2192 \u2193", "move"},   {"Tab", "pause"},         {"Enter", "carry on after a pause"},
-        {"S", "save the game"},                    {"F2", "give up a life"}, {"Esc", "quit to the menu"},
+        {"S", "save the game"},                    {"F2", "give up a life"}, {"Esc", "end the game"},
     };
     int32_t y = 82;
     for (const Line& line : lines) {

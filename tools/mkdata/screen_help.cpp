@@ -81,7 +81,7 @@ Canvas Keys() {
         {{"Enter"}, "Carry on after a pause. Turns the pages of this help."},
         {{"S"}, "Save the game in one of five slots."},
         {{"F2"}, "Give up this try: it costs a life and the level starts again."},
-        {{"Esc"}, "During play: end the game at once. Anywhere else: back to the main menu."},
+        {{"Esc"}, "In play: end the game at once. Saving: back to play. Elsewhere: back to the main menu."},
         {{"1", "5"}, "Choose a slot when saving or loading a game or a map."},
     };
     // The arrow keys, laid out as on the keyboard.
@@ -389,7 +389,8 @@ Canvas Saving(const fs::path& gameFolder) {
     int32_t y = BodyTop;
     Keycap(p.canvas, Left + 28, y + 8, 44, 40, "S", 16);
     y = std::max(y + 66, p.Text("Press S during play to save. Choose a slot with the keys 1 to 5; a game already "
-                                "in that slot is replaced. A saved game keeps the level, the score and the lives.",
+                                "in that slot is replaced, or Esc goes back to play with nothing saved. A saved game keeps the "
+                                "level, the score and the lives.",
                                 Left + 120, y + 4, Right - Left - 120));
     p.canvas.Paste(picture("_load"), Left, y, true);
     y = std::max(y + 110, p.Text("Load game, in the main menu, shows the slots that hold a game. Press the number of "
