@@ -10,6 +10,7 @@
 #include "assets/config.h"
 #include "game/game_values.h"
 #include "game/play_frame.h"
+#include "game/run_replay.h"
 #include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
@@ -75,10 +76,7 @@ void StartLevel(uint8_t level) {
 }
 
 FrameOutcome RunFrame(uint8_t input) {
-    keyState[lm.leftKey & 0xFF] = (input & InLeft) ? 0x80 : 0;
-    keyState[lm.rightKey & 0xFF] = (input & InRight) ? 0x80 : 0;
-    keyState[lm.upKey & 0xFF] = (input & InUp) ? 0x80 : 0;
-    keyState[lm.downKey & 0xFF] = (input & InDown) ? 0x80 : 0;
+    HoldRunKeys(input);
     const uint8_t level = game.level;
     PlayFrameRules(Pacing::None);
     soundLog.Clear();
