@@ -11,6 +11,8 @@
 #include "front/saved_game_screens.h"
 #include "game/game_values.h"
 #include "game/play_frame.h"
+#include "game/run_best.h"
+#include "game/run_record.h"
 #include "level/presentation.h"
 #include "game/state_files.h"
 #include "level/level_builder.h"
@@ -132,6 +134,16 @@ void StepLevelReady() {
     game.gamestate = StatePlaying;
 }
 
+// A level left by its exit leaves its run behind, kept when it is the
+// level's best.
+void StepPlaying() {
+    const PlayOutcome outcome = PlayFrame();
+    if (outcome == PlayOutcome::LevelLeft) {
+        KeepIfBest(RecordedRun());
+    }
+    game.gamestate = StateAfter(outcome);
+}
+
 } // namespace
 
 GameState StateAfter(PlayOutcome outcome) {
@@ -181,7 +193,7 @@ void GameStep() {
     case StateLevelNext: game.gamestate = StateLevelBuild; break;
     case StateLevelBuild: StepLevelBuild(); break;
     case StateLevelReady: StepLevelReady(); break;
-    case StatePlaying: game.gamestate = StateAfter(PlayFrame()); break;
+    case StatePlaying: StepPlaying(); break;
     case StateSaveGame:
         SaveGameScreen();
         game.gamestate = StatePlaying;

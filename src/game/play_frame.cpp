@@ -11,6 +11,7 @@
 #include "game/level_exit.h"
 #include "game/movement.h"
 #include "game/objects.h"
+#include "game/run_record.h"
 #include "level/presentation.h"
 #include "game/status_messages.h"
 #include "game/terrain_rules.h"
@@ -57,6 +58,9 @@ void EnterLevelIfNeeded(const FrameHandling& handling) {
         BuildLevel(game.level);
     }
     presentation.enterLevelSequence();
+    if (handling.buildLevelOnEntry) {
+        StartRunRecording();
+    }
 }
 
 // One extra life when the score has reached the next threshold.
@@ -181,5 +185,8 @@ PlayOutcome PlayFrame(const FrameHandling& handling) {
     fielddrawer();
     frameStart = plat::TickCount();
     ReadKeyboard();
+    if (handling.buildLevelOnEntry) {
+        RecordRunFrame();
+    }
     return PlayFrameRules(Pacing::Waits, handling);
 }

@@ -71,8 +71,8 @@ bool ReadKeysToken(std::string_view token, uint8_t& keys, int32_t& count) {
     return ReadNumber(token.substr(at), count) && count >= 1;
 }
 
-bool ReadKeysLine(std::string_view line, Run& run, std::string& error) {
-    line.remove_prefix(4);
+bool ReadKeysLine(std::string_view line, LevelRun& run, std::string& error) {
+    line.remove_prefix(5);
     while (!line.empty()) {
         const size_t end = line.find(' ');
         const std::string_view token = line.substr(0, end);
@@ -92,6 +92,23 @@ bool ReadKeysLine(std::string_view line, Run& run, std::string& error) {
     return true;
 }
 
+// " 0 2 1": each outcome after a space.
+bool ReadDraws(std::string_view line, LevelRun& run, std::string& error) {
+    while (!line.empty()) {
+        if (line.size() < 2 || line[0] != ' ' || line[1] < '0' || line[1] > '3' || (line.size() > 2 && line[2] != ' ')) {
+            error = "unreadable draws";
+            return false;
+        }
+        if (run.draws.size() >= static_cast<size_t>(MostRunFrames)) {
+            error = "too many draws";
+            return false;
+        }
+        run.draws.push_back(static_cast<uint8_t>(line[1] - '0'));
+        line.remove_prefix(2);
+    }
+    return true;
+}
+
 uint32_t Mix(uint32_t hash, int32_t value) {
     for (int byte = 0; byte < 4; ++byte) {
         hash ^= (static_cast<uint32_t>(value) >> (8 * byte)) & 0xFF;
@@ -102,7 +119,7 @@ uint32_t Mix(uint32_t hash, int32_t value) {
 
 } // namespace
 
-std::string FormatRun(const Run& run) {
+std::string FormatRun(const LevelRun& run) {
     std::string text = std::string(Magic) + "\nlevel " + std::to_string(run.level) + "\nversion ";
     char version[9];
     const auto end = std::to_chars(version, version + 8, run.version, 16).ptr;
@@ -123,11 +140,15 @@ std::string FormatRun(const Run& run) {
     if (tokens % TokensPerLine != 0) {
         text += "\n";
     }
-    return text + "end\n";
+    text += "draws";
+    for (uint8_t draw : run.draws) {
+        text += " " + std::to_string(draw);
+    }
+    return text + "\nend\n";
 }
 
-bool ParseRun(std::string_view bytes, Run& run, std::string& error) {
-    run = Run{};
+bool ParseRun(std::string_view bytes, LevelRun& run, std::string& error) {
+    run = LevelRun{};
     std::string_view line;
     if (!NextLine(bytes, line) || line != Magic) {
         error = "not a Quarn run file";
@@ -157,8 +178,14 @@ bool ParseRun(std::string_view bytes, Run& run, std::string& error) {
             return false;
         }
     }
-    if (line != "end" || !bytes.empty()) {
-        error = "damaged: no end line after the keys";
+    if (line.substr(0, 5) != "draws" || !ReadDraws(line.substr(5), run, error)) {
+        if (error.empty()) {
+            error = "damaged: no draws line after the keys";
+        }
+        return false;
+    }
+    if (!NextLine(bytes, line) || line != "end" || !bytes.empty()) {
+        error = "damaged: no end line after the draws";
         return false;
     }
     if (static_cast<int32_t>(run.keys.size()) != frames) {

@@ -98,12 +98,20 @@ bool SoundBuffer::LoadWave(const std::string& fileName) {
     return true;
 }
 
+bool soundsHeld = false;
+
 void SoundBuffer::Play() {
+    if (soundsHeld) {
+        return;
+    }
     RecordEffect(SoundCall::EffectPlay, *this, 0);
     plat::PlayVoice(voice);
 }
 
 void SoundBuffer::Stop() {
+    if (soundsHeld) {
+        return;
+    }
     RecordEffect(SoundCall::EffectStop, *this, 0);
     plat::StopVoice(voice);
 }
@@ -142,6 +150,9 @@ bool MusicSegment::LoadMusic(const std::string& name) {
 }
 
 void MusicSegment::Play() {
+    if (soundsHeld) {
+        return;
+    }
     RecordMusic(SoundCall::MusicPlay, this);
     if (loaded) {
         plat::PlayMusic(segment);
@@ -149,6 +160,9 @@ void MusicSegment::Play() {
 }
 
 void MusicSegment::Stop() {
+    if (soundsHeld) {
+        return;
+    }
     RecordMusic(SoundCall::MusicStop, this);
     if (loaded) {
         plat::StopMusic(segment);
@@ -158,6 +172,9 @@ void MusicSegment::Stop() {
 bool MusicSegment::IsPlaying() const { return loaded && plat::MusicPlaying(segment); }
 
 void PlayResourceSound(const std::string& name, SoundMode mode) {
+    if (soundsHeld) {
+        return;
+    }
     SoundEvent event;
     event.call = SoundCall::ResourcePlay;
     event.name = name;

@@ -32,7 +32,7 @@ void SetUpOnce() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetUpOnce();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    Run run;
+    LevelRun run;
     std::string error;
     if (!ParseRun(bytes, run, error)) {
         if (error.empty()) __builtin_trap();
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const RunReplay replay = ReplayRun(run, 200);
     if (replay.frames > 200 || replay.frames > static_cast<int32_t>(run.keys.size())) __builtin_trap();
-    Run back;
+    LevelRun back;
     if (!ParseRun(FormatRun(run), back, error) || !(back == run)) __builtin_trap();
     return 0;
 }

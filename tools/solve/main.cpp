@@ -143,8 +143,10 @@ bool WriteScript(const Options& options, uint8_t level, const std::vector<uint8_
 // The solution as a run file; the score is the one its replay earns, and
 // the run is written only when it then holds.
 bool WriteRun(const Options& options, uint8_t level, const std::vector<uint8_t>& inputs) {
-    Run run{.level = level, .version = LevelVersion(level), .score = 0, .keys = inputs};
-    run.score = ReplayRun(run).score;
+    LevelRun run{.level = level, .version = LevelVersion(level), .score = 0, .keys = inputs};
+    const RunReplay replay = ReplayRun(run);
+    run.score = replay.score;
+    run.draws = replay.draws;
     std::string reason;
     if (!RunHolds(run, reason)) {
         std::printf("level %3u: the solution as a run %s\n", static_cast<unsigned>(level), reason.c_str());
