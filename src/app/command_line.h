@@ -1,5 +1,5 @@
 // The program's command line: quarn [--window | --fullscreen] [--nosound]
-// [--nomusic] [--data DIR], or --help, or --version.
+// [--nomusic] [--data DIR] [--replay FILE], or --help, or --version.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ struct CommandLine {
     bool noSound = false;          // neither effects nor music
     bool noMusic = false;
     std::string dataFolder; // empty: found beside the program
+    std::string replayFile; // a run file to play, then end
     std::string error;      // why the line was refused, one line
 };
 

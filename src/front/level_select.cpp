@@ -122,6 +122,14 @@ LevelChoice LevelSelectSetup() {
         return LevelChoice::NoProgressFile;
     }
     game.level = static_cast<uint8_t>(startAtProgress ? playerFiles.progress : game.lastLevelPlayed);
+    return LevelSelectResume();
+}
+
+LevelChoice LevelSelectResume() {
+    BlankScreen();
+    if (!ReadProgress()) {
+        return LevelChoice::NoProgressFile;
+    }
     StepLevel(0);
     DrawShownLevel();
     DrawControls();
@@ -158,6 +166,10 @@ LevelChoice LevelSelectFrame() {
     if (EnterHeld()) {
         warpMusic.Stop();
         return LevelChoice::Chosen;
+    }
+    if (KeyHeld(ScanB) || KeyHeld(ScanP)) {
+        warpMusic.Stop();
+        return KeyHeld(ScanB) ? LevelChoice::WatchBest : LevelChoice::WatchSolution;
     }
     if (ClickedOn(previousArrow)) {
         StepLevel(-1);

@@ -135,13 +135,19 @@ PlayOutcome LeaveLevel() {
     return PlayOutcome::LevelLeft;
 }
 
+PlayOutcome RecordKeys() {
+    RecordRunFrame();
+    return PlayOutcome::Playing;
+}
+
 } // namespace
 
 const FrameHandling playHandling{.exit = LeaveLevel,
                                  .death = CheckDeath,
                                  .buildLevelOnEntry = true,
                                  .ankhExpiryFirst = true,
-                                 .eruptionsAndExtraLives = true};
+                                 .eruptionsAndExtraLives = true,
+                                 .keysRead = RecordKeys};
 
 PlayOutcome PlayFrameRules(Pacing pacing, const FrameHandling& handling) {
     if (handling.ankhExpiryFirst && lm.ankhActive) {
@@ -185,8 +191,8 @@ PlayOutcome PlayFrame(const FrameHandling& handling) {
     fielddrawer();
     frameStart = plat::TickCount();
     ReadKeyboard();
-    if (handling.buildLevelOnEntry) {
-        RecordRunFrame();
+    if (handling.keysRead && handling.keysRead() == PlayOutcome::Stopped) {
+        return PlayOutcome::Stopped;
     }
     return PlayFrameRules(Pacing::Waits, handling);
 }

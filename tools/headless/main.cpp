@@ -28,7 +28,7 @@ void PrintSummary(int32_t exitCode) {
 
 int Usage() {
     std::fprintf(stderr, "usage: quarn-headless [--dir DIR | --data DIR] [--script FILE] [--frames DIR] [--max-ms N] "
-                         "[--level N]\n");
+                         "[--level N | --replay FILE]\n");
     return 2;
 }
 
@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     std::string dir;
     std::string data;
     uint8_t startLevel = 0;
+    std::string replayFile;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         if (i + 1 >= argc) {
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             startLevel = static_cast<uint8_t>(number);
+        } else if (option == "--replay") {
+            std::error_code error;
+            replayFile = std::filesystem::absolute(value, error).string();
         } else if (option == "--max-ms") {
             char* end = nullptr;
             unsigned long ms = std::strtoul(value.c_str(), &end, 10);
@@ -101,7 +105,7 @@ int main(int argc, char** argv) {
         PrintSummary(0);
         std::_Exit(0);
     });
-    int32_t code = RunQuarn(startLevel);
+    int32_t code = replayFile.empty() ? RunQuarn(startLevel) : ReplayInQuarn(replayFile);
     PrintSummary(code);
     plat::ShutDownBackend();
     return code;
