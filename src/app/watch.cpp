@@ -17,6 +17,7 @@
 #include "media/input.h"
 #include "media/sound.h"
 #include "media/timing.h"
+#include "platform/platform.h"
 #include "platform/read_file.h"
 #include "view/status_panel.h"
 
@@ -33,6 +34,14 @@ bool AnyKeyHeld() {
         }
     }
     return EscapeHeld() || F2Held() || EnterHeld();
+}
+
+// Sleeps between reads, so the wait costs no processor time.
+void WaitForNoKey() {
+    do {
+        Delay(0);
+        ReadKeyboard();
+    } while (AnyKeyHeld());
 }
 
 PlayOutcome WatchedKeys() {
@@ -75,11 +84,9 @@ bool ReadRunFile(const std::string& path, LevelRun& run, std::string& reason) {
 WatchEnd WatchRun(const LevelRun& run) {
     const GameValues savedGame = game;
     const DiscDice savedDice = discDice;
-    // The key that asked for the watch is let go first: any key ends it.
-    do {
-        Delay(0);
-        ReadKeyboard();
-    } while (AnyKeyHeld());
+    // The key that asked for the watch is let go first, as any key ends it;
+    // and the key that ends it is let go before the screen behind sees it.
+    WaitForNoKey();
     game.level = run.level;
     game.score = 0;
     game.lives = StartingLives;
@@ -96,11 +103,23 @@ WatchEnd WatchRun(const LevelRun& run) {
     DrawStatusPanel();
     EndFrame();
     PlayOutcome outcome = PlayOutcome::Playing;
+    // One message a frame, as the frame loop takes them; closing the window
+    // ends the watch and then the program.
     while (outcome == PlayOutcome::Playing || outcome == PlayOutcome::LifeLost) {
+        plat::Message message;
+        if (plat::TakeMessage(message)) {
+            if (message.type == plat::MessageType::Quit) {
+                plat::PostQuitMessage(message.code);
+                break;
+            }
+            plat::DispatchMessage(message);
+        }
         outcome = PlayFrame(watchHandling);
     }
     levelMusic->Stop();
     StopResourceSound();
+    HoldRunKeys(0);
+    WaitForNoKey();
     discDice = savedDice;
     game = savedGame;
     watched = nullptr;
