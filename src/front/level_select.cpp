@@ -116,20 +116,9 @@ void DrawLevelPreview() {
     EndFrame();
 }
 
-LevelChoice LevelSelectSetup() {
-    BlankScreen();
-    if (!ReadProgress()) {
-        return LevelChoice::NoProgressFile;
-    }
-    game.level = static_cast<uint8_t>(startAtProgress ? playerFiles.progress : game.lastLevelPlayed);
-    return LevelSelectResume();
-}
-
-LevelChoice LevelSelectResume() {
-    BlankScreen();
-    if (!ReadProgress()) {
-        return LevelChoice::NoProgressFile;
-    }
+// The shown level stepped into range, drawn, grown onto the screen, then
+// the screen's frames until a choice.
+static LevelChoice ShowAndChoose() {
     StepLevel(0);
     DrawShownLevel();
     DrawControls();
@@ -140,6 +129,23 @@ LevelChoice LevelSelectResume() {
         choice = LevelSelectFrame();
     }
     return choice;
+}
+
+LevelChoice LevelSelectSetup() {
+    BlankScreen();
+    if (!ReadProgress()) {
+        return LevelChoice::NoProgressFile;
+    }
+    game.level = static_cast<uint8_t>(startAtProgress ? playerFiles.progress : game.lastLevelPlayed);
+    return ShowAndChoose();
+}
+
+LevelChoice LevelSelectResume() {
+    BlankScreen();
+    if (!ReadProgress()) {
+        return LevelChoice::NoProgressFile;
+    }
+    return ShowAndChoose();
 }
 
 LevelChoice LevelSelectFrame() {

@@ -143,7 +143,7 @@ bool WriteScript(const Options& options, uint8_t level, const std::vector<uint8_
 // The solution as a run file; the score is the one its replay earns, and
 // the run is written only when it then holds.
 bool WriteRun(const Options& options, uint8_t level, const std::vector<uint8_t>& inputs) {
-    LevelRun run{.level = level, .version = LevelVersion(level), .score = 0, .keys = inputs};
+    LevelRun run{.level = level, .version = LevelVersion(level), .score = 0, .keys = inputs, .draws = {}};
     const RunReplay replay = ReplayRun(run);
     run.score = replay.score;
     run.draws = replay.draws;
@@ -335,9 +335,9 @@ int main(int argc, char** argv) {
     if (!options.replayFile.empty()) {
         return Replay(options);
     }
-    for (const std::string* folder : {&options.scriptDir, &options.runDir}) {
+    for (const auto& [folder, what] : {std::pair{&options.scriptDir, "scripts"}, std::pair{&options.runDir, "runs"}}) {
         if (!folder->empty() && !CanWriteInto(*folder)) {
-            std::fprintf(stderr, "cannot write into %s\n", folder->c_str());
+            std::fprintf(stderr, "cannot write the %s in %s\n", what, folder->c_str());
             return 2;
         }
     }
