@@ -18,7 +18,8 @@ install(TARGETS quarn RUNTIME DESTINATION ${QUARN_INSTALL_BINDIR} COMPONENT prog
 # Only the game's own data: saves, progress or maps left in the build
 # tree's game folder by playing there are not part of the game.
 install(DIRECTORY ${QUARN_GAME_DIR}/ DESTINATION ${QUARN_INSTALL_DATADIR} COMPONENT data
-  FILES_MATCHING PATTERN "VivirAriveve.txt" PATTERN "*.wav" PATTERN "*.mid" PATTERN "*.bmp")
+  FILES_MATCHING PATTERN "VivirAriveve.txt" PATTERN "*.wav" PATTERN "*.mid" PATTERN "*.bmp"
+  PATTERN "solution.*")
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons COMPONENT program)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/quarn.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
   RENAME org.quarn.Quarn.desktop COMPONENT program)

@@ -30,6 +30,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (line.dataFolder.empty()) {
                 return refuse("option '--data' needs a folder");
             }
+        } else if (option == "--replay") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                return refuse("option '--replay' needs a run file");
+            }
+            line.replayFile = argv[++i];
         } else if (option.starts_with("-")) {
             return refuse("unknown option '" + option + "'");
         } else {
@@ -50,6 +55,7 @@ std::string HelpText() {
            "  --classic-movement  the player and the enemy step from cell to cell\n"
            "                instead of gliding\n"
            "  --data DIR    read the game's data from DIR\n"
+           "  --replay FILE play a run file (a best run best.NNN, or a solution) and quit\n"
            "  --help        show this help and quit\n"
            "  --version     show the version and quit\n"
            "\n"

@@ -1,5 +1,5 @@
 // The program's command line: quarn [--window | --fullscreen] [--nosound]
-// [--nomusic] [--data DIR], or --help, or --version.
+// [--nomusic] [--data DIR] [--replay FILE], or --help, or --version.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ struct CommandLine {
     bool noMusic = false;
     bool classicMovement = false;  // cell by cell, without the pictures between frames
     std::string dataFolder; // empty: found beside the program
+    std::string replayFile; // a run file to play, then end
     std::string error;      // why the line was refused, one line
 };
 

@@ -1,5 +1,6 @@
 // Quarn on a real machine: a window, a keyboard, a mouse and a sound card.
 #include <cstdio>
+#include <filesystem>
 
 #include "app/command_line.h"
 #include "app/shell.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Refuse: std::fprintf(stderr, "quarn: %s\n", line.error.c_str()); return 2;
     case CommandLine::Action::Play: break;
     }
+    // Entering the game folders changes the current directory.
+    const std::string replayFile =
+        line.replayFile.empty() ? std::string() : std::filesystem::absolute(line.replayFile).string();
     const plat::GameFolders folders = plat::ChooseGameFolders(line.dataFolder);
     if (line.windowModeChosen) plat::SetStartWindowMode(line.windowMode);
     plat::LeaveOutSound(line.noSound, line.noSound || line.noMusic);
@@ -29,7 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quarn: Quarn is already running on the player's folder %s\n",
                      folders.player.empty() ? folders.data.c_str() : folders.player.c_str());
     } else {
-        code = RunQuarn();
+        code = line.replayFile.empty() ? RunQuarn() : ReplayInQuarn(replayFile);
     }
     plat::ShutDownBackend();
     return code;

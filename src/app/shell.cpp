@@ -1,7 +1,10 @@
 #include "app/shell.h"
 
+#include <cstdio>
+
 #include "app/startup.h"
 #include "app/state_machine.h"
+#include "app/watch.h"
 #include "assets/loading_screen.h"
 #include "editor/editor_state.h"
 #include "front/main_menu.h"
@@ -32,9 +35,12 @@ void WindowProc(const plat::Message& message) {
     }
 }
 
-int32_t RunQuarn(uint8_t startLevel) {
-    // Each run starts from the state a fresh process starts from, so that a
-    // second run in one process (the scenario tests) plays the same.
+namespace {
+
+// Each run starts from the state a fresh process starts from, so that a
+// second run in one process (the scenario tests) plays the same. False
+// when there is no window.
+bool OpenProgram() {
     shell = ShellState{};
     game = GameValues{};
     lm = LevelModel{};
@@ -42,11 +48,42 @@ int32_t RunQuarn(uint8_t startLevel) {
     editor = EditorState{};
     mouseState = MouseState{};
     if (!plat::CreateMainWindow("Quarn", WindowProc)) {
-        return 1;
+        return false;
     }
     ShowProgramIcon();
     StartUp();
-    if (startLevel != 0 && !shell.missingFileError && !shell.displayModeError) {
+    return true;
+}
+
+bool StartedUp() { return !shell.missingFileError && !shell.displayModeError; }
+
+} // namespace
+
+int32_t ReplayInQuarn(const std::string& runFile) {
+    if (!OpenProgram()) {
+        return 1;
+    }
+    int32_t exitCode = 1;
+    LevelRun run;
+    std::string reason;
+    if (!StartedUp()) {
+        exitCode = 1;
+    } else if (!ReadReplayFile(runFile, run, reason)) {
+        std::fprintf(stderr, "quarn: %s: %s\n", runFile.c_str(), reason.c_str());
+        exitCode = 2;
+    } else {
+        LoadingScreen();
+        exitCode = WatchRun(run) == WatchEnd::AtExit ? 0 : 1;
+    }
+    ShutDown();
+    return exitCode;
+}
+
+int32_t RunQuarn(uint8_t startLevel) {
+    if (!OpenProgram()) {
+        return 1;
+    }
+    if (startLevel != 0 && StartedUp()) {
         LoadingScreen();
         StartGameAtLevel(startLevel);
     }

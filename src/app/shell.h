@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -24,3 +25,9 @@ void WindowProc(const plat::Message& message);
 // a new game at that level (no title, no menu): the headless driver replays
 // the solver's solutions this way.
 int32_t RunQuarn(uint8_t startLevel = 0);
+
+// Plays a run file (a best run or a shipped solution) after the loading
+// screen and ends: 0 when the run reached its exit, 1 when a key stopped
+// it, 2 when the file is refused (damaged, or made for another version of
+// its level), said in one line naming the file and why.
+int32_t ReplayInQuarn(const std::string& runFile);

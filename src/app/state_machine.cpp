@@ -11,6 +11,10 @@
 #include "front/saved_game_screens.h"
 #include "game/game_values.h"
 #include "game/play_frame.h"
+#include "app/watch.h"
+#include "game/run_best.h"
+#include "game/run_replay.h"
+#include "game/run_record.h"
 #include "level/presentation.h"
 #include "game/state_files.h"
 #include "level/level_builder.h"
@@ -34,9 +38,29 @@ void StepLoading() {
 }
 
 // Without progress.dat the program ends, saying which file is missing.
+// B or P on level selection: the shown level's best run or its proven way
+// through, when there is one, then the screen again.
+void WatchShownLevel(LevelChoice choice) {
+    LevelRun run;
+    const bool found = choice == LevelChoice::WatchBest ? ReadBestRun(game.level, run) : ReadSolution(game.level, run);
+    std::string reason;
+    bool holds = false;
+    if (found) {
+        RulesOnlyScope rulesOnly;
+        holds = RunHolds(run, reason);
+    }
+    if (holds) {
+        WatchRun(run);
+    }
+}
+
 void GoToLevel() {
     game.gamestate = StateLevelStart;
-    const LevelChoice choice = LevelSelectSetup();
+    LevelChoice choice = LevelSelectSetup();
+    while (choice == LevelChoice::WatchBest || choice == LevelChoice::WatchSolution) {
+        WatchShownLevel(choice);
+        choice = LevelSelectResume();
+    }
     if (choice == LevelChoice::NoProgressFile) {
         const std::string text = "Quarn cannot open the file of the highest level reached, " +
                                  ProgressFileLocation() + ".  Exiting Quarn";
@@ -132,6 +156,16 @@ void StepLevelReady() {
     game.gamestate = StatePlaying;
 }
 
+// A level left by its exit leaves its run behind, kept when it is the
+// level's best.
+void StepPlaying() {
+    const PlayOutcome outcome = PlayFrame();
+    if (outcome == PlayOutcome::LevelLeft) {
+        KeepIfBest(RecordedRun());
+    }
+    game.gamestate = StateAfter(outcome);
+}
+
 void RunState() {
     // Escape never skips the loading state: every later screen draws from
     // the pictures it loads.
@@ -155,7 +189,7 @@ void RunState() {
     case StateLevelNext: game.gamestate = StateLevelBuild; break;
     case StateLevelBuild: StepLevelBuild(); break;
     case StateLevelReady: StepLevelReady(); break;
-    case StatePlaying: game.gamestate = StateAfter(PlayFrame()); break;
+    case StatePlaying: StepPlaying(); break;
     case StateSaveGame:
         SaveGameScreen();
         game.gamestate = StatePlaying;

@@ -127,12 +127,9 @@ void DrawLevelPreview() {
     EndFrame();
 }
 
-LevelChoice LevelSelectSetup() {
-    BlankScreen();
-    if (!ReadProgress()) {
-        return LevelChoice::NoProgressFile;
-    }
-    game.level = static_cast<uint8_t>(startAtProgress ? playerFiles.progress : game.lastLevelPlayed);
+// The shown level stepped into range, drawn, grown onto the screen, then
+// the screen's frames until a choice.
+static LevelChoice ShowAndChoose() {
     StepLevel(0);
     DrawShownLevel();
     DrawControls();
@@ -143,6 +140,23 @@ LevelChoice LevelSelectSetup() {
         choice = LevelSelectFrame();
     }
     return choice;
+}
+
+LevelChoice LevelSelectSetup() {
+    BlankScreen();
+    if (!ReadProgress()) {
+        return LevelChoice::NoProgressFile;
+    }
+    game.level = static_cast<uint8_t>(startAtProgress ? playerFiles.progress : game.lastLevelPlayed);
+    return ShowAndChoose();
+}
+
+LevelChoice LevelSelectResume() {
+    BlankScreen();
+    if (!ReadProgress()) {
+        return LevelChoice::NoProgressFile;
+    }
+    return ShowAndChoose();
 }
 
 LevelChoice LevelSelectFrame() {
@@ -172,6 +186,10 @@ LevelChoice LevelSelectFrame() {
     }
     if (EscapeHeld()) {
         return LevelChoice::BackToMenu;
+    }
+    if (KeyHeld(ScanB) || KeyHeld(ScanP)) {
+        warpMusic.Stop();
+        return KeyHeld(ScanB) ? LevelChoice::WatchBest : LevelChoice::WatchSolution;
     }
     if (ClickedOn(previousArrow)) {
         StepLevel(-1);

@@ -14,11 +14,18 @@ void SeedDisc(uint32_t seed) {
 }
 
 int32_t RollDisc() {
-    if (!discDice.seeded) {
-        SeedDisc(plat::TickCount());
+    uint8_t outcome;
+    if (discDice.nextReplayed < discDice.replayed.size()) {
+        outcome = discDice.replayed[discDice.nextReplayed++];
+    } else {
+        if (!discDice.seeded) {
+            SeedDisc(plat::TickCount());
+        }
+        // 2^32 values divide evenly into four outcomes.
+        outcome = static_cast<uint8_t>(discDice.engine() % 4);
     }
-    // 2^32 values divide evenly into four outcomes.
-    return static_cast<int32_t>(discDice.engine() % 4);
+    discDice.drawn.push_back(outcome);
+    return outcome;
 }
 
 void TakeDisc() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 enum DiscOutcome : int32_t { DiscPoints = 0, DiscPenalty = 1, DiscLife = 2, DiscDeath = 3 };
 
@@ -14,6 +15,12 @@ constexpr int32_t DiscScore = 5000;
 struct DiscDice {
     std::mt19937 engine;
     bool seeded = false;
+    // Every outcome drawn, in turn: a run keeps them.
+    std::vector<uint8_t> drawn;
+    // A replayed run draws its own outcomes in turn instead, while any are
+    // left.
+    std::vector<uint8_t> replayed;
+    size_t nextReplayed = 0;
 };
 
 extern DiscDice discDice;

@@ -11,6 +11,7 @@
 #include "game/level_exit.h"
 #include "game/movement.h"
 #include "game/objects.h"
+#include "game/run_record.h"
 #include "level/presentation.h"
 #include "game/status_messages.h"
 #include "game/terrain_rules.h"
@@ -57,6 +58,9 @@ void EnterLevelIfNeeded(const FrameHandling& handling) {
         BuildLevel(game.level);
     }
     presentation.enterLevelSequence();
+    if (handling.buildLevelOnEntry) {
+        StartRunRecording();
+    }
 }
 
 // One extra life when the score has reached the next threshold.
@@ -174,13 +178,19 @@ PlayOutcome LeaveLevel() {
     return PlayOutcome::LevelLeft;
 }
 
+PlayOutcome RecordKeys() {
+    RecordRunFrame();
+    return PlayOutcome::Playing;
+}
+
 } // namespace
 
 const FrameHandling playHandling{.exit = LeaveLevel,
                                  .death = CheckDeath,
                                  .buildLevelOnEntry = true,
                                  .ankhExpiryFirst = true,
-                                 .eruptionsAndExtraLives = true};
+                                 .eruptionsAndExtraLives = true,
+                                 .keysRead = RecordKeys};
 
 PlayOutcome PlayFrameRules(Pacing pacing, const FrameHandling& handling) {
     if (handling.ankhExpiryFirst && lm.ankhActive) {
@@ -224,5 +234,8 @@ PlayOutcome PlayFrame(const FrameHandling& handling) {
     fielddrawer();
     frameStart = plat::TickCount();
     ReadKeyboard();
+    if (handling.keysRead && handling.keysRead() == PlayOutcome::Stopped) {
+        return PlayOutcome::Stopped;
+    }
     return PlayFrameRules(Pacing::Waits, handling);
 }

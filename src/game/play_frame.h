@@ -26,6 +26,10 @@ struct FrameHandling {
     bool ankhExpiryFirst;
     // The final level's eruptions and the extra life.
     bool eruptionsAndExtraLives;
+    // Right after the keyboard is read, when set: play records the keys, a
+    // watched run puts its own in their place. Stopped ends the frame
+    // before any rule.
+    PlayOutcome (*keysRead)() = nullptr;
 };
 
 // Play's own: ExitLevel at the exit, CheckDeath at every check.

@@ -10,6 +10,7 @@ constexpr uint8_t ScanTab = 0x0F;
 constexpr uint8_t ScanReturn = 0x1C;
 constexpr uint8_t ScanP = 0x19;
 constexpr uint8_t ScanS = 0x1F;
+constexpr uint8_t ScanB = 0x30;
 constexpr uint8_t ScanF2 = 0x3C;
 constexpr uint8_t ScanF12 = 0x58;
 constexpr uint8_t ScanUp = 0xC8;

@@ -100,8 +100,10 @@ bool SoundBuffer::LoadWave(const std::string& fileName) {
     return true;
 }
 
+bool soundsHeld = false;
+
 void SoundBuffer::Play() {
-    if (muted) {
+    if (muted || soundsHeld) {
         return;
     }
     RecordEffect(SoundCall::EffectPlay, *this, 0);
@@ -109,7 +111,7 @@ void SoundBuffer::Play() {
 }
 
 void SoundBuffer::Stop() {
-    if (muted) {
+    if (muted || soundsHeld) {
         return;
     }
     RecordEffect(SoundCall::EffectStop, *this, 0);
@@ -159,7 +161,7 @@ bool MusicSegment::LoadMusic(const std::string& name) {
 }
 
 void MusicSegment::Play() {
-    if (muted) {
+    if (muted || soundsHeld) {
         return;
     }
     RecordMusic(SoundCall::MusicPlay, this);
@@ -169,7 +171,7 @@ void MusicSegment::Play() {
 }
 
 void MusicSegment::Stop() {
-    if (muted) {
+    if (muted || soundsHeld) {
         return;
     }
     RecordMusic(SoundCall::MusicStop, this);
@@ -185,7 +187,7 @@ void MuteSounds(bool mute) { muted = mute; }
 bool SoundsMuted() { return muted; }
 
 void PlayResourceSound(const std::string& name, SoundMode mode) {
-    if (muted) {
+    if (muted || soundsHeld) {
         return;
     }
     SoundEvent event;

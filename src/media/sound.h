@@ -67,6 +67,10 @@ public:
 
 extern SoundBuffer sounds[SoundCount];
 
+// While set, effects, WAVE sounds and music neither start nor stop: a run
+// checked by the rules in the middle of the program is not heard.
+extern bool soundsHeld;
+
 class MusicSegment {
 public:
     // Reads a MIDI file from the current directory; false when it is missing

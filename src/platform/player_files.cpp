@@ -57,8 +57,8 @@ std::string PlayerFilePath(const std::string& name) {
 void UsePlayerFolder(const std::string& folder) { playerFolder = folder; }
 
 bool IsPlayerFileName(const std::string& name) {
-    return name.ends_with(".dat") || name.starts_with("map.") || name.starts_with("save.") || name == "settings.txt" ||
-           name == LockFileName;
+    return name.ends_with(".dat") || name.starts_with("map.") || name.starts_with("save.") ||
+           name.starts_with("best.") || name == "settings.txt" || name == LockFileName;
 }
 
 std::string PlayerOrGameFile(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "solve/level_search.h"
 
+#include "game/run_replay.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -385,12 +387,8 @@ private:
     std::vector<std::vector<Position>> queue_; // by frames plus bound
 };
 
-void HoldFrameKeys(uint8_t input) {
-    keyState[lm.leftKey & 0xFF] = (input & InLeft) ? 0x80 : 0;
-    keyState[lm.rightKey & 0xFF] = (input & InRight) ? 0x80 : 0;
-    keyState[lm.upKey & 0xFF] = (input & InUp) ? 0x80 : 0;
-    keyState[lm.downKey & 0xFF] = (input & InDown) ? 0x80 : 0;
-}
+// The search's inputs are a run's keys, bit for bit.
+void HoldFrameKeys(uint8_t input) { HoldRunKeys(input); }
 
 LevelSearch::LevelSearch(SearchRules rules, uint64_t positionLimit)
     : search_(std::make_unique<Search>(std::move(rules), positionLimit)) {}

@@ -10,13 +10,15 @@
 // It runs in slices (Advance), so a window can stay responsive between them.
 #pragma once
 
+#include "game/run_file.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 // The direction keys held during one frame.
-enum InputBits : uint8_t { InLeft = 1, InRight = 2, InUp = 4, InDown = 8 };
+enum InputBits : uint8_t { InLeft = RunLeft, InRight = RunRight, InUp = RunUp, InDown = RunDown };
 // What a player can do in a frame: nothing, one of four steps or one of four
 // diagonals. Two opposite keys are left out: together they can only open a
 // lock beside the player and step back, which two frames do as well.

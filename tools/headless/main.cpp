@@ -30,7 +30,7 @@ void PrintSummary(int32_t exitCode) {
 
 int Usage() {
     std::fprintf(stderr, "usage: quarn-headless [--dir DIR | --data DIR] [--script FILE] [--frames DIR] [--max-ms N] "
-                         "[--level N] [--report-every N] [--glide]\n");
+                         "[--level N | --replay FILE] [--report-every N] [--glide]\n");
     return 2;
 }
 
@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     std::string data;
     uint8_t startLevel = 0;
     uint32_t reportEveryMs = 0;
+    std::string replayFile;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         if (option == "--glide") {
@@ -117,6 +118,9 @@ int main(int argc, char** argv) {
             startLevel = static_cast<uint8_t>(number);
         } else if (option == "--report-every") {
             reportEveryMs = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
+        } else if (option == "--replay") {
+            std::error_code error;
+            replayFile = std::filesystem::absolute(value, error).string();
         } else if (option == "--max-ms") {
             char* end = nullptr;
             unsigned long ms = std::strtoul(value.c_str(), &end, 10);
@@ -152,7 +156,7 @@ int main(int argc, char** argv) {
     if (reportEveryMs > 0) {
         ReportEvery(reportEveryMs);
     }
-    int32_t code = RunQuarn(startLevel);
+    int32_t code = replayFile.empty() ? RunQuarn(startLevel) : ReplayInQuarn(replayFile);
     PrintSummary(code);
     plat::ShutDownBackend();
     return code;

@@ -10,6 +10,7 @@
 #include "assets/config.h"
 #include "game/game_values.h"
 #include "game/play_frame.h"
+#include "game/run_replay.h"
 #include "level/presentation.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"

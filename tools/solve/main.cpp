@@ -38,6 +38,9 @@
 //            --scripts DIR   write each solution as an input script
 //                            DIR/level_NNN.txt (made by playing it in the
 //                            whole program, see program_run.h)
+//            --runs DIR      write each solution as a run file
+//                            DIR/solution.NNN (see game/run_file.h),
+//                            replayed to the exit before it is written
 //            --game DIR      the game folder (default: the built one)
 //            --config FILE   the configuration (default: the game folder's)
 //            --limit N       give up after N positions (default 4000000)
@@ -53,6 +56,8 @@
 #include "solve/bounds.h"
 #include "docs.h"
 #include "game/game_values.h"
+#include "game/run_file.h"
+#include "game/run_replay.h"
 #include "level/level_model.h"
 #include "level_state.h"
 #include "map_solve.h"
@@ -71,6 +76,7 @@ struct Options {
     bool measure = false;
     bool takenOut = false;
     std::string scriptDir;
+    std::string runDir;
     std::string docsDir;
     std::string replayFile;
     std::string mapFile;
@@ -81,7 +87,7 @@ struct Options {
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: quarn-solve [--scripts DIR] [--game DIR] [--config FILE] [--limit N]\n"
+    std::fprintf(stderr, "usage: quarn-solve [--scripts DIR] [--runs DIR] [--game DIR] [--config FILE] [--limit N]\n"
                          "                   [--explain] [--needs] [--measure] [--without THING] [--enemy X,Y]\n"
                          "                   (N... | --all)\n"
                          "       quarn-solve [--game DIR] --replay FILE N\n"
@@ -129,6 +135,28 @@ bool WriteScript(const Options& options, uint8_t level, const std::vector<uint8_
     std::ofstream out(options.scriptDir + name);
     if (!(out << script)) {
         std::fprintf(stderr, "cannot write the script %s%s\n", options.scriptDir.c_str(), name);
+        return false;
+    }
+    return true;
+}
+
+// The solution as a run file; the score is the one its replay earns, and
+// the run is written only when it then holds.
+bool WriteRun(const Options& options, uint8_t level, const std::vector<uint8_t>& inputs) {
+    LevelRun run{.level = level, .version = LevelVersion(level), .score = 0, .keys = inputs, .draws = {}};
+    const RunReplay replay = ReplayRun(run);
+    run.score = replay.score;
+    run.draws = replay.draws;
+    std::string reason;
+    if (!RunHolds(run, reason)) {
+        std::printf("level %3u: the solution as a run %s\n", static_cast<unsigned>(level), reason.c_str());
+        return false;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "/solution.%03u", static_cast<unsigned>(level));
+    std::ofstream out(options.runDir + name);
+    if (!(out << FormatRun(run))) {
+        std::fprintf(stderr, "cannot write the run %s%s\n", options.runDir.c_str(), name);
         return false;
     }
     return true;
@@ -218,7 +246,8 @@ bool SolveAndReport(const Options& options, uint8_t level, std::vector<LevelRepo
         report.needs = ReportNeeds(options, level);
     }
     std::fflush(stdout);
-    return proven && (options.scriptDir.empty() || WriteScript(options, level, result.inputs));
+    return proven && (options.scriptDir.empty() || WriteScript(options, level, result.inputs)) &&
+           (options.runDir.empty() || WriteRun(options, level, result.inputs));
 }
 
 int Replay(const Options& options) {
@@ -274,6 +303,8 @@ int main(int argc, char** argv) {
             MoveEnemyStart(x, y);
         } else if (arg == "--scripts" && hasValue) {
             options.scriptDir = argv[++i];
+        } else if (arg == "--runs" && hasValue) {
+            options.runDir = argv[++i];
         } else if (arg == "--docs" && hasValue) {
             options.docsDir = argv[++i];
             options.all = options.needs = options.measure = true;
@@ -294,7 +325,7 @@ int main(int argc, char** argv) {
         }
     }
     // The searches and the program runs change the current directory.
-    for (std::string* path : {&options.scriptDir, &options.docsDir, &options.replayFile, &options.gameDir,
+    for (std::string* path : {&options.scriptDir, &options.runDir, &options.docsDir, &options.replayFile, &options.gameDir,
                               &options.configPath, &options.mapFile}) {
         if (!path->empty()) {
             *path = std::filesystem::absolute(*path).string();
@@ -303,9 +334,11 @@ int main(int argc, char** argv) {
     if (!options.replayFile.empty()) {
         return Replay(options);
     }
-    if (!options.scriptDir.empty() && !CanWriteInto(options.scriptDir)) {
-        std::fprintf(stderr, "cannot write the scripts in %s\n", options.scriptDir.c_str());
-        return 2;
+    for (const auto& [folder, what] : {std::pair{&options.scriptDir, "scripts"}, std::pair{&options.runDir, "runs"}}) {
+        if (!folder->empty() && !CanWriteInto(*folder)) {
+            std::fprintf(stderr, "cannot write the %s in %s\n", what, folder->c_str());
+            return 2;
+        }
     }
     const bool mapOnly = !options.mapFile.empty();
     if (options.all) {

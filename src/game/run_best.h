@@ -1,0 +1,27 @@
+// The best run of each level, kept in the player's folder as best.001 to
+// best.151 (run files, see run_file.h): fewest frames, then highest score.
+// Saved games, progress.dat and record.dat have nothing to do with them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/run_file.h"
+
+// "best.001" ... "best.151".
+std::string BestRunFileName(uint8_t level);
+
+// The level's kept best; false when there is none, or when its file is
+// broken or foreign (said once on the standard error, then left alone until
+// a better run replaces it).
+bool ReadBestRun(uint8_t level, LevelRun& run);
+
+// Whether `a` beats `b`: fewer frames, then a higher score.
+bool BetterRun(const LevelRun& a, const LevelRun& b);
+
+enum class BestKept { Kept, NotBetter, DoesNotHold, NotWritten };
+
+// A run just played to the exit: stamped with its level's version, replayed
+// by the rules (see RulesOnlyScope) and kept when it holds and beats the
+// kept best, or the kept best is for another version of the level.
+BestKept KeepIfBest(LevelRun run);
