@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Quarn's one set-up script: installs the Debian packages that are missing,
 # configures and builds (the build also makes the game data), then either
 # starts the game or runs every test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick for the game's processor use in a real window: a bare SDL
 // program that does nothing but present at the refresh rate, for the given
 // number of seconds, in a full-screen window: an 800 x 600 streaming texture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One representative play frame composed three ways: with our blitter, with
 // SDL's, and the memory floor (clear and copy the whole frame).
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The game's share of one core in a real window on an 800 x 600 Xvfb, on the
 # menu, in play (standing still) and on the pause screen, each over 15 s,
 # against a bare SDL program that only presents an 800 x 600 window at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The work of one frame of play without its drawing and its waits: the
 // keyboard reading and every rule, on a level where every interior cell
 // holds something and every object is placed. Each iteration starts from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing and reading an editor map file (321 KB: all 401 x 401 entries of
 // the terrain and the placements), on a map whose every cell holds a code.
 // The text alone, and the whole file through the player's files (temporary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mixer's cost: one second of 44.1 kHz stereo, in the device's blocks of
 // 1024 frames, with all eighteen effect voices and the WAVE channel playing
 // over music already in the stream. Under 20 ms is under 2% of one core.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How loud the music plays at the sound card, and how much room is left for
 // the effects. Every MIDI file of a game folder is played through the real
 // sound path (our FluidSynth synthesiser behind SDL2_mixer) into SDL's disk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a second of music costs the sound device's thread: one piece of the
 // game folder rendered through our synthesiser (libfluidsynth at half the
 // device's rate, resampled up, under the ceiling) in the device's blocks of

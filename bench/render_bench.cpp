@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One full play frame of a busy level (every terrain code, every object,
 // both overlays, four messages, the status panel), composed by the normal
 // renderer without the present; and the memory floor it is measured against

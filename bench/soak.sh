@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A soak: one headless run of 30 virtual minutes of random play from the
 # title (new games from the menu, arrows held at random, Enter now and then
 # to carry on past a pause, a game over or the ending), with the program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One frame of the spinning logo: the back buffer cleared and the 128 x 128
 // picture drawn as a turned square with its four corner greys, at the
 // largest size the title and the game over show it (corners 300 pixels from

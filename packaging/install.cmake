@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installing: the program, its read-only game folder, and what the desktop
 # needs to show it (menu entry, icons, AppStream metainfo, man page). The
 # player's files never go here: the game keeps them in $XDG_DATA_HOME/quarn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's command line: what it runs, the start mode, the data folder
 // and the one-line refusals.
 #include <gtest/gtest.h>

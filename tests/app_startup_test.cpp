@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program on the headless backend, in a fresh folder: start-up,
 // its two errors, the state files and the frame loop's end.
 #include <gtest/gtest.h>

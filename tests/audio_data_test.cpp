@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The generated sounds, read back from the game folder the build
 // wrote: what the game's readers accept, what a player would hear as
 // silence or a hanging note, and that the generator repeats itself exactly.

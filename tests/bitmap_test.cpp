@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The bitmap reader: the layouts a Windows bitmap can take give the same
 // picture, and anything it cannot read whole is refused.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The music, read back from the built game folder through the game's own
 // MIDI reader: the band pieces play three minutes before they repeat, their
 // accompaniment changes its rhythm, no part echoes another, their dynamics

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The play field's pictures, measured in the built game folder: in every
 // band the wall stands clearly apart from the floor, every hazard and every
 // thing differs from the floor it lies on, doors more so, the lava has no

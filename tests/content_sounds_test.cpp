@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sounds, measured in the built game folder: none sits off silence,
 // every effect carries its character above 300 Hz where small speakers
 // play it, the effects sound equally loud, nothing is flattened against a

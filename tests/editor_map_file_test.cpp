@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor's map files and export: the byte layout, the round trip of
 // every cell and placement, the reader's tolerance of hand-edited files and
 // the "%i" conversion of each value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The save-map and load-map screens: which key picks which file, the
 // export, the error panel when there is no map, and "Warp.mid" around them.
 #include <gtest/gtest.h>

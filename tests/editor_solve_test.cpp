@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quarn-solve --map on maps drawn with the editor's tools: the reasons it
 // gives when a map cannot be won or cannot be test-played at all, and the
 // input script it writes for a winnable map, replayed in the whole program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Test play: the drawn map played with the frame rules of play, ended by the
 // exit or a death, and the map, score, timer and flags put back afterwards.
 // Nothing of the player's files is written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor's one table of tools against what the player sees: the icon
 // sheet the generator wrote shows each tool's tile, and what a tool puts on
 // the map is drawn with the tile its icon shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor's tools on the level model, one table row per behaviour, and
 // the map check that guards test play.
 #include <gtest/gtest.h>

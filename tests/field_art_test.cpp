@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The play-field pictures of the built game folder: every cell the game
 // draws from a tile sheet, a strip or "Letters" holds a picture; whatever is
 // drawn without a floor under it is solid, and what stands on the floor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game folder the build made: every picture of the catalogue loads the
 // way the game loads it and is big enough for what the game draws from it;
 // the textures, the icon, the effects, the music and the WAVE resources are

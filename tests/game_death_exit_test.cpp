@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Losing a life and leaving a level: the five deadly conditions in order,
 // the open exit's exception, the game over with the record, the extra life,
 // the time bonus, the progress file and the hand-off to the ending.

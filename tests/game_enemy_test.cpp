@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The enemy: what blocks it, its greedy diagonal chase and facing, its speed,
 // the Ring, and the arrows that push it.
 #include <functional>

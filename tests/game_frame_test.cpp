@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One frame of play: entering the level, pacing, the low-time warning, the
 // zapper cycle, the animation phase and the level music, and Escape.
 #include <vector>

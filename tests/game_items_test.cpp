@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Objects and terrain under the player: pick-ups, the button, teleporters,
 // arrows, the timed Ankh and Ring, the Disc and the final level's eruptions.
 #include <functional>

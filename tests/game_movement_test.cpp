@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's walk: what blocks, what opens on the way, diagonal steps, the
 // grid's edge, the walk animation, pause and save, and positional sound.
 #include <functional>

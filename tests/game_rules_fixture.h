@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A small hand-built level on the headless backend, run by the rules of a
 // frame without a screen and without waits.
 #pragma once

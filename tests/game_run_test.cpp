@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // LevelRun files: the text format read back as written and damaged files
 // refused with a reason; runs replayed by the frame rules, the shipped
 // solutions among them, hold for the levels as built now.

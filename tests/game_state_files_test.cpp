@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's files: how saved games, progress and the record read and
 // write, and what start-up, a level exit and a game over do with them.
 #include <gtest/gtest.h>

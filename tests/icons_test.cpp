@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desktop's icons from the game's icon: black turns transparent, whole
 // multiples stay crisp, and a smaller icon's edges never darken toward the
 // transparent black around them.

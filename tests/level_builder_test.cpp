@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The level model, its reset, the band of each level, validation and the
 // first three built-in levels.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built-in level table as the game builds it: the per-level values, the
 // gates, the codes and placements every level keeps to, and the level in
 // which each kind of object first appears.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The loading screen: the real program's presented frames show the growing
 // bar, the fading text and the eighteen progress tiles; the visible page
 // keeps the bar, tiles and text when there is no closing shrink; a missing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The map proof searched in slices, as the editor runs it between frames:
 // the same way through as one whole search, the level model left to the
 // caller, and a map that needs a key behind a door proven only with the key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu on fixture pictures: the hit test, the pointer, the icons'
 // animations and the two stretched transitions.
 #include <gtest/gtest.h>

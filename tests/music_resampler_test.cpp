@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The music's resampler: a tone comes out as the same tone at the device's
 // rate, whatever the blocks it is asked for; the images above the
 // synthesis's Nyquist frequency are left out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real device's music synthesiser with the system's soundfont (the
 // set-up script installs one): a piece is heard, ends after its last event,
 // stops at once when told, starts again from its beginning, and its loudest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A game controller in the whole program on the headless backend: its
 // buttons and stick do what the keys and the mouse do, screen by screen.
 // Each case runs a script with the keys or the mouse and one with the pad,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the game reads its data and keeps the player's files: the build
 // tree, the installed layout, --data, the desktop's data folder, and the
 // player's own configuration winning over the game's.

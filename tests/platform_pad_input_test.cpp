@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a pad's presses are taken for, screen by screen, as the press rule
 // reports them to the game's reads.
 #include <gtest/gtest.h>

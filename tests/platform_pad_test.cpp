@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Game controllers on the real backend (dummy video driver), through SDL's
 // virtual joysticks: what a pad does shows in the game's reads of the keys
 // and the mouse, and a pad unplugged lets go of what it held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's files are written so that a crash can never lose one: a
 // child process writes in a loop and is killed at random moments; after
 // every kill the file holds a complete content the game wrote, never an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the real window shows the frame, and whether it must be scaled
 // there: the choice between the processor's renderer and GL hangs on it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Presses as the game reads them, the same on both backends: the headless one
 // fed by the test, the real one fed real SDL events (dummy video driver).
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the game reads from outside: the sounds, the music, the pictures, the
 // configuration, the player's files and the editor's maps. Whatever stands
 // under a file's name, each reader gets a regular file of sane size or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's settings file: what any text reads as, what is written back,
 // where a new window opens, and the volume keys through the whole program.
 #include <gtest/gtest.h>

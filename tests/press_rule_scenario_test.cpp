@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Presses in the whole program on the headless backend: a press made on one
 // screen never acts on a later one, and an Escape in play always ends the
 // game. Each case runs a script twice, with and without the press, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The level solver (quarn-solve, run as its own process): every built-in
 // level can be won within its timer, needs every lock it holds, leaves a
 // fair share of its timer unless named tight, is no long walk nor a copy of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The effect buffers on the headless backend: what loads, what is heard
 // (through the mixer's output), the settings a buffer refuses, and the record
 // of calls that gameplay tests read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real sound device, with SDL's disk driver writing what the device
 // would play: the MIDI music through the synthesiser, and an effect panned
 // to one side on top of it. The driver runs in real time, so this takes

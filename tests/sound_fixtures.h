@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Small sound files that the sound tests write themselves: RIFF chunks put
 // together by hand, and a MIDI file of a few notes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mixer on its own, mixing into a buffer: the pan and attenuation laws,
 // rate conversion, rates that change while a voice plays, and the WAVE
 // channel.

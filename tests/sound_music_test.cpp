@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // MIDI music: how long a file plays, and the segments on the headless
 // backend, where music is timed on the virtual clock.
 #include <gtest/gtest.h>

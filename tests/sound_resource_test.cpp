@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's WAVE resources on their one channel: starting one cuts off
 // the one before, a blocking one waits its length on the clock, a missing
 // one plays nothing.

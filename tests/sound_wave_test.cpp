@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading wave files: the effect files, step by step as the game reads them,
 // and the WAVE resources in any PCM format.
 #include <gtest/gtest.h>

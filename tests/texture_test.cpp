@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The software textured quad: coverage, texel mapping and colour modulation.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The play-field renderers on fixture pictures: which tile, strip or frame
 // lands on which cell, in which order, and when.
 #include <algorithm>

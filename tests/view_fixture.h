@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Small stand-ins for the game's pictures, each cell of each picture one
 // distinct colour, so that a test reads which cell landed where; and a
 // headless display that keeps every presented frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Gliding movement: the pictures presented between two frames of play show
 // the player and the enemy part of the way between cells, and the frames
 // themselves, their timing and the keys they read stay as they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The spinning logo's schedule, the title, the game over with its slowing
 // die.wav, the ending, the credits and the help pages, read from the frames
 // they present and the sounds they ask for.

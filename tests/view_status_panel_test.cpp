@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status panel on fixture glyphs: counters with their caps and labels,
 // the inventory icons, the message lines and the message picture.
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The warp-in, the warp-out and the pause, with and without the 3D device,
 // read from the frames they present.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's command line: quarn [--window | --fullscreen] [--nosound]
 // [--nomusic] [--data DIR] [--replay FILE], or --help, or --version.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/install_presentation.h"
 
 #include "front/credits_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Quarn on a real machine: a window, a keyboard, a mouse and a sound card.
 #include <cstdio>
 #include <filesystem>

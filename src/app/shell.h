@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's shell: the window procedure, the frame loop and the two
 // start-up errors.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A run watched in the program: its level built and played with the run's
 // keys held, with the level's sounds and music at the game's own pace. Any
 // key or Escape ends it, and so does a life lost. Nothing of it stays: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's settings, read once at start-up from VivirAriveve.txt: tile
 // layout, music file names, scores, timings, sound placement, screen effects
 // and display mode. The file is positional: label words are skipped and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The order of VivirAriveve.txt: fourteen sections A to N, each opened by a
 // heading word; every value preceded by one label word; one final word.
 // The reader and the generator of the shipped file both walk this table.

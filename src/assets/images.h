@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every picture of the game, loaded once by the loading screen from the
 // program's own resources (Quarn/) and the five resource libraries.
 #pragma once

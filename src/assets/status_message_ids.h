@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status messages by id, 55 to 74: the game queues them, the loader
 // reads a picture for each and the panel shows its picture and its line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where each tile of the configuration sits in every band's tile sheet
 // (column, row on the tile pitch). The generator draws the sheets from
 // this table and writes the same pairs into VivirAriveve.txt, so the two can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The map editor, a modal screen run from the menu: the map drawn where the
 // play field stands, the tool panel on the right, the tool icon as the
 // pointer. The state machine runs EditorSetup, then EditorFrame until

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "editor/editor_map.h"
 #include "editor/editor_panel.h"
 

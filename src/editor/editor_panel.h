@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor's tool panel on the right of the screen and its pointer.
 #pragma once
 

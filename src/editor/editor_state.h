@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the map editor keeps between its passes: the screen rectangles of the
 // map cells and the tool palette, the chosen tool, the enemy-speed slider,
 // which teleporter the teleporter tool moves, and the test-play flag.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The map editor's 36 tools in palette order, four to a row and nine rows:
 // a tool's code is its place in the palette and in the icon sheet. The
 // editor, the generator that draws the icon sheet and the tests all read

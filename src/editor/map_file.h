@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor's map files (map.001 ... map.005) and the export map.txt.
 //
 // A map file is the full 401 x 401 pixel-indexed terrain, column by column,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor proves the drawn map: P asks the level search whether the map
 // can be won under test play's rules with the slider's enemy delay. The
 // search runs in slices, one per editor frame, so the window stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor's save-map and load-map screens, each a modal loop with
 // "Warp.mid" playing.
 #pragma once

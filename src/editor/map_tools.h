@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor's tools acting on the level model, and the check a map must
 // pass before it can be test-played.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A proven way through the map played as the editor's own test play, the
 // way's keys held in place of the player's, one set per frame.
 #pragma once

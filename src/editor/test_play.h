@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Test play: the map being edited played as a level inside the editor, one
 // frame of play per pass, until the player reaches the exit or dies. The map
 // comes back exactly as drawn afterwards, and nothing of the player's files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "front/credits_screen.h"
 
 #include "assets/images.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Go to level: the player picks any level from 1 up to the highest reached,
 // seeing it drawn where it will be played, and starts it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu: the background with the title banner, six icons in a row
 // chosen with the mouse, their opening and closing animations, the pointer
 // the menu shares with the level selection and the editor, and the two

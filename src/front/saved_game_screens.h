@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two screens of saved games: S during play writes one of five slots,
 // the menu's Load starts the level of one.
 #pragma once

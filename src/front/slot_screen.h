@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the two slot screens share, the saved games' and the editor's maps':
 // five numbered slots chosen with the digits 1 to 5 of the main row or the
 // numeric keypad, the probe for which slots hold a file, the row of digits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Losing a life: the five deadly conditions, the death sequence, the
 // rebuilt level and, with no spare life left, the game over.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Disc: a pause, then one of four outcomes with equal chance.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one enemy: a greedy chaser, slowed by the level's enemyDelay and
 // frozen by the Ring, pushed by arrows like the player.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which way the player and the enemy face. Each facing is also the column of
 // their pictures in the tile sheet (the player's row 0, the enemy's row 1).
 #pragma once

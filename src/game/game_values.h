@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Values that live across levels and lost lives, and the state machine's
 // own number, which only the state machine sets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Leaving a level through the open exit: the time bonus, the exit sequence,
 // the next level number, the progress file and, after the final level, the
 // ending.

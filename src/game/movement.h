@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's walk: one step per axis per frame from the keyboard reading
 // of the frame, doors and vaults opened on the way, and the pause and save
 // keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The single objects at the player's cell: key, gem, mushroom, button,
 // keycard and the teleporter pair, in the order a frame tests them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One frame of play and its pacing. The rules of a frame can run without a
 // screen and without waits (PlayFrameRules with Pacing::None and the display's
 // drawing switched off): the solver and the rule tests run them that way. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a frame of play, or one of its checks, leaves the game to do next.
 // The state machine turns it into the next state; the frame itself never
 // decides where the game goes.

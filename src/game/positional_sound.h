@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Sounds placed by the player's cell: the column sets the stereo pan, the
 // row the volume (quieter toward the top of the field).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The best run of each level, kept in the player's folder as best.001 to
 // best.151 (run files, see run_file.h): fewest frames, then highest score.
 // Saved games, progress.dat and record.dat have nothing to do with them.

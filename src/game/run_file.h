@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A run: the direction keys held in every frame of one level's play, from
 // its first frame to the frame that takes the exit, with the version of the
 // level it was played on and the score it earned there. Best runs and the

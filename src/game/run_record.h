@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The run of the level in play, recorded as it is played: the direction
 // keys read in each frame from the level's entry (a life lost enters it
 // again and starts the run afresh), the score earned since and the Disc's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A run played through the game's own frame rules, with no screen and no
 // waits (the display's drawing off and the silent presentation, as the
 // solver runs them): the level built afresh, the run's keys held frame by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's files: the five saved games save.001 to save.005, the
 // highest level reached (progress.dat, one byte) and the record score
 // (record.dat, in decimal). Every reader and writer of them is here. Each

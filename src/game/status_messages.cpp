@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game/status_messages.h"
 
 #include "level/level_model.h"

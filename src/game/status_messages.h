@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The four-line queue of status messages that the panel shows; the queue
 // itself lives in the level model and empties with it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the cell under the player does: floors that change, coins, the
 // one-way teleporter, the items, the arrows, the Ring and the Disc, and the
 // wearing off of the Ankh and the Ring.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Turns a level number into a filled level model: reset, band, the level's
 // entry of the built-in table, validation. A level is rebuilt from scratch
 // whenever it is entered and whenever a life is lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one level being played: the terrain grid, the placements of the single
 // objects (pixels, 999 when absent), the player and the enemy (cells), the
 // per-level values and the flags of what the player has picked up.

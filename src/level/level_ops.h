@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The statements level entries are written in. An entry of the built-in
 // table, or the map editor's export pasted into one, reads like
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fifteen single objects of a level in their one fixed order: the map
 // file, the export, test play's saved copy, the reset of a level, the
 // editor's eraser and the names level entries assign all come from this

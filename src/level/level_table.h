@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built-in level table: one entry per level 1 to 151, each a list of
 // level statements (level_ops.h) run on a freshly reset model.
 #pragma once

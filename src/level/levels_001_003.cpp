@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The first three levels: an open field, a key for the door, a button for
 // the gate.
 #include "level/level_ops.h"

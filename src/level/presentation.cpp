@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "level/presentation.h"
 
 #include "level/level_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the rules of play ask of the screen. The renderer installs its
 // routines at start-up; until it does, and in the solver, they draw nothing
 // (the level-entry sequence then only marks the level as entered).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The display: a page-flipped pair of 800 x 600 pages, the back buffer where
 // every frame is composed and the visible page, plus the pictures
 // (ImageSurface) that frames are composed from.

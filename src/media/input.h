@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keyboard and mouse, read by polling. keyState is indexed by the game's
 // scan-code numbering; a key is down when bit 7 of its byte is set.
 #pragma once

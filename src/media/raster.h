@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The software 3D device's one drawing operation: a strip of pre-transformed,
 // Gouraud-shaded, textured triangles. Pixel centres sit on whole
 // coordinates and edges follow the top-left rule, so two triangles that share

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Arithmetic on values read from outside (the configuration's scores, steps
 // and placements) is done in 64 bits and brought back to 32 here: a result
 // beyond 32 bits stops at the nearest limit instead of wrapping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The effects, the music and the WAVE resources over the platform's audio.
 // Effects are read once at start-up into buffers of one fixed format, so
 // playing one is only a rewind and a start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's three sound paths: eighteen effects (SoundBuffer), the MIDI
 // music (MusicSegment) and the WAVE resources of the program, one at a time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the game asked of its three sound paths, call by call, while it runs
 // on the headless backend: tests read it to know what a player would hear.
 // Nothing is recorded on the real backend.

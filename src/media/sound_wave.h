@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The effect files: a RIFF file of form "WAVE" whose first chunk is the
 // format, with a PCM format tag, and a "data" chunk somewhere inside the RIFF
 // chunk. Only the data chunk's bytes and the written rate are taken; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Software surfaces and the blitter: every picture of the game, the back
 // buffer and the visible page are 32-bit 0x00RRGGBB pixel arrays. Black (0)
 // is the colour key of transparent draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The textured-quad path: a software 3D device on the back buffer, three
 // textures and one four-vertex quad (the fades, the pause and the spinning
 // pictures draw with it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The audio seam: the mixer and its voices, guarded by one lock because a
 // real device pulls from the mixer on its own thread, and the device of the
 // backend in use. No SDL call is made while the lock is held: SDL holds its

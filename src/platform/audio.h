@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Sound on the machine. Effect voices (8-bit unsigned mono samples) and the
 // one channel of WAVE sounds are mixed by our own mixer; MIDI music is played
 // by FluidSynth, driven by our music synthesiser. The real backend hears all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two faces of the sound device behind audio.h: SDL2_mixer on a real
 // machine, the virtual clock headless. The voices and the WAVE channel are
 // not theirs: they live in the mixer that audio.cpp owns, which a real device

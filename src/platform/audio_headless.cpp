@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // No device: nothing is heard. Music is timed on the virtual clock, so a
 // screen that keeps its music going sees it end and starts it again, as it
 // would on a machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Standard MIDI files: whether bytes are one, how long they play and what
 // they play. The headless backend times its music with it; both backends
 // refuse what it refuses. Pure functions over the file's bytes.

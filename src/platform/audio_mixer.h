@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Our own mixer: the effect voices and the WAVE channel added to a block of
 // 16-bit stereo (the music already in it). Plain code over plain state, no
 // device: the audio backends call Mix under their lock, tests call it

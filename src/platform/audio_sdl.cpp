@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real sound device: SDL2_mixer opens it and asks for each block; our
 // music synthesiser writes the music into the block and our mixer adds the
 // effect voices and the WAVE channel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // WAVE files for the WAVE channel: any PCM (8, 16, 24 or 32 bits, one or
 // more channels, 4000 to 96000 Hz) decoded to 16-bit stereo. A pure
 // function over the file's bytes.

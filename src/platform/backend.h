@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two faces of the platform: a real machine and a headless twin.
 // platform.cpp forwards every seam call to the backend in use.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One copy of the game per player's folder: two copies writing the same
 // saved games, progress and record would each undo the other's writes.
 #pragma once

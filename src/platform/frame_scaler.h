@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Scaling the game's frame by the processor, for machines whose GL is itself
 // software (Mesa's llvmpipe): there a GL renderer would scale on the
 // processor anyway, through far more work than a plain nearest-neighbour

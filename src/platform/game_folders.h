@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the game's two folders are: the game folder (pictures, sounds, music
 // and the default configuration, read only) and the player's folder (saved
 // games, progress, record, the editor's maps and an edited configuration).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What tests and the headless driver can do to the headless backend:
 // press keys, move the mouse, close the window, look at presented frames.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless twin: no window, no devices but its input script. Its clock is virtual: a wait
 // moves it on at once, a present moves it on by one 60 Hz refresh, and every
 // input read by a millisecond (as the real backend yields for about that

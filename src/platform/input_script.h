@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless driver's input script: one event per line, by virtual
 // milliseconds since start. A # starts a comment anywhere on a line; blank
 // lines are skipped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Stereo music from the rate it is synthesised at to the device's rate: a
 // windowed-sinc filter (Kaiser window) in a table of phases, so that what
 // the synthesis leaves out above its own Nyquist frequency stays out and

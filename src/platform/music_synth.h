@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The MIDI music of the real sound device: libfluidsynth with Debian's
 // TimGM6mb General MIDI soundfont, driven by us so that we choose what the synthesis
 // costs. One synthesiser plays every piece, one at a time, and writes its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Game controllers as the game sees them: as keys and the mouse, fed into
 // the press rule, so a pad's tap is seen once and never acts on a later
 // screen, exactly as a key's. The D-pad is the arrow keys, Start is Tab,

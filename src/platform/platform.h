@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The seam between the game and the operating system. Nothing above this
 // header includes SDL or any system header; everything the game needs from
 // the machine is one of these plain functions. Two backends stand behind it:

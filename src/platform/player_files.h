@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's own files: saved games, progress, record, the editor's maps
 // and export, and an edited configuration. Every reader and writer of them
 // asks here where they live.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard and mouse as the game sees them, fed by a backend's device
 // events and read by the game's polls. Both backends keep their input here,
 // so the rule for presses (stated in platform.h) has one implementation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // While a blocking error box is up, SDL's own handling of the quit signals
 // only queues an event that nobody reads, and SDL shows the box from a child
 // process. This watch takes SIGTERM and SIGINT for the box's time and, when

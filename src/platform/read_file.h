@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading a file that comes from outside the program: the game's data, the
 // player's files, a map or a script. Whatever the name points at, the reader
 // gets the bytes of a regular file of sane size or nothing: a directory, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Resource containers are folders of the game folder: the program's own
 // resources live in Quarn/, a library "TileSet.dll" is the folder TileSet/.
 // Names are matched without regard to case, as resource names are.

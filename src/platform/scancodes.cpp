@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's key tables number keys the way the PC keyboard's set-1 scan
 // codes do (extended keys with 0x80 added). This table maps SDL's scancodes
 // onto that numbering.

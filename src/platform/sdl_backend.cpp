@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real machine through SDL2: one window, full screen on the desktop by
 // default (asked of the window manager, or without one a borderless window
 // that covers the desktop), showing the game's 800 x 600 frame through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Puts the game's 800 x 600 frame on the real window, scaled to fill it with
 // its 4:3 shape kept and its pixels crisp: enlarged with nearest neighbour to
 // the smallest whole multiple that covers the window, then smoothed down to

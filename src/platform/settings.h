@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's settings, kept between runs in settings.txt in the player's
 // folder: the music's and the effects' volume, the mute, how the window
 // opens, and whether play glides or moves cell by cell. A missing or damaged file, or a line that cannot be read, gives the

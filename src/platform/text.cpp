@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Platform text: one line in the default font (DejaVu Sans), drawn into a
 // 32-bit frame with a transparent background.
 #include <SDL_ttf.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The volume keys, heard on every screen before the game sees any key: F5
 // and F6 turn the music down and up a step, F7 and F8 the sound effects, F9
 // mutes and unmutes both. No screen of the game uses these keys. Each change

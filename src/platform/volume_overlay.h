@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The volume levels the window shows for a moment after a volume key: a
 // small panel over the picture's top-left corner. It is drawn by the window
 // over the game's frame, never into it, so nothing the game draws, keeps or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Is a window manager looking after our window? Without one (a kiosk, a bare
 // X session, some game launchers) nobody acts on a full-screen request, so
 // the real backend covers the desktop with a borderless window itself.

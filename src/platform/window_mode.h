@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How the real window opens: full screen on the desktop, as the game always
 // has, or as a window of the game's size. Alt+Enter and F11 still switch.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A lower bound on the frames still needed to finish a level, for the
 // search to look at the most promising positions first. It walks a relaxed
 // map of the level's start: only Wall blocks (locks and the gate give way,

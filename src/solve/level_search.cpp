@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "solve/level_search.h"
 
 #include "game/run_replay.h"

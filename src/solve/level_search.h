@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Best-first search over frames of play. From the level's start each input
 // is tried on each position, with the game's own frame rules, in the order
 // of frames used plus a lower bound on frames still needed (A*), until a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The proof of a map drawn in the editor: the level search under test
 // play's rules (timer 600, the slider's enemy delay, the map entered as it
 // stands, a death ends the try, the exit ends it won), from the map as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The play field: the 21 x 21 cells, the single objects, the player, the
 // enemy and the timed overlays, then the status panel, redrawn whole from the
 // level model at every call. Three renderers share one drawing order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Gliding movement: the player and the enemy drawn part of the way from the
 // cell they left to the cell they stand on, so that a move of a whole cell is
 // seen over the time it takes instead of as a jump. The rules never see it:

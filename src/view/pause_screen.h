@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pause: the field dimmed to a quarter of its brightness under the
 // "Paused" picture until Enter is down.
 #pragma once

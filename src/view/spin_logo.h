@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The spinning square of the title and the game over: a picture turning
 // about the screen centre, brightening corner by corner, then shrinking to
 // nothing.

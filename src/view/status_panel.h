@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Everything on the in-game screen that is not the maze: the panel image on
 // the right, the counters and the inventory under the field, and the status
 // messages, all lettered with the 20 x 20 glyph cells of "Letters".

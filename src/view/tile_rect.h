@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The source rectangle of one cell of a grid picture (see media/tile_grid.h).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The warp-in when a level starts and the warp-out through the open exit:
 // the field is captured into the "Blank" texture and drawn as a quad whose
 // brightness fades, under the frames of "Warpin".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a bitmap: the reader either refuses them or gives a picture
 // whose pixels are exactly its width times its height.
 #include <cstddef>

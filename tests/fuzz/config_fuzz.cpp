@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as VivirAriveve.txt: the reader must never read past the text,
 // and a name must never hold more than 35 characters.
 #include <cstddef>

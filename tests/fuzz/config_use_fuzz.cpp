@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as VivirAriveve.txt, then used as the game uses it: a level
 // built and played for a few frames with things laid under the player's
 // feet, the play field and the status panel drawn with the configured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a map file: read into the level model, drawn by the editor,
 // then 200 frames of test play with keys taken from the same bytes. Nothing
 // may read or write outside the grid, and the end of the test must put the

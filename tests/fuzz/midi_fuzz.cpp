@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a MIDI file: its length is read without reading past the
 // bytes, looping forever or overflowing.
 #include <cstddef>

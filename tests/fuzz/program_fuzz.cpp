@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a player: the whole program from the title, on the headless
 // backend, driven by an input script made from the bytes, for at most a
 // minute and a half of virtual time. Afterwards every player's file it left

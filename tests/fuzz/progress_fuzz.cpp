@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as progress.dat: the level read is one byte's worth, is the
 // first byte (10 for the line end 13 10), and reads back once written.
 #include <cstdint>

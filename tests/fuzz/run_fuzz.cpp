@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a run file (a best run or a shipped solution): read, and when
 // it reads, replayed for up to 200 frames on its level with the game
 // folder's configuration, then written and read back unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a saved game: the reader must stay defined on every number,
 // agree with the C library's "%u", "%i", "%d" wherever the library is
 // defined, and read back whatever the game writes.

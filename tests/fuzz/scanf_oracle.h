@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The C library's own scanf as the oracle for the player's files: on bytes
 // whose numbers cannot leave the 32-bit range (no run of more than seven
 // digits) and that hold no "0x" without a hexadecimal digit after it (which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a wave file: the effect reader and the WAVE resource decoder
 // must stay inside the bytes and never fail but by saying so.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program on the headless backend, entered at the level start
 // and driven pass by pass: level 1 finished again and again leaves its best
 // run in best.001 (fewest frames, then highest score), and nothing else of

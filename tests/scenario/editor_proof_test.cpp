@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor proves the drawn map through the whole program on the headless
 // backend: the gem placed at (5, 1) on the editor's empty map (player at
 // (1, 1), exit at (10, 10), enemy at (19, 19)), P pressed; the search says

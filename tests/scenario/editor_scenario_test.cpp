@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The map editor through the whole program on the headless backend, driven
 // by a recorded mouse-and-key script (editor_draw_script.txt): opened from
 // the menu, a wall dragged, a refused and two real test plays, slot 2 saved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One pass of the program's frame loop, as a scenario drives it: at most one
 // window message, then one step of the state machine. The program must not
 // have ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program on the headless backend, started up in a fresh folder
 // that holds the player's files, with the pictures of the menu, the
 // saved-game screens and level selection as flat colours (the field's from

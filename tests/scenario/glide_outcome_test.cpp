@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Gliding movement changes only what is drawn: the solver's solutions, and
 // one played on the wrong level, end with the same state, score and lives
 // whether the headless program presents the in-between pictures or not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Go to level through the whole program on the headless backend: the menu's
 // option 2, the keys and buttons of the screen, the level that starts.
 #include <cstdio>

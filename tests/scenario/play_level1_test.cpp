@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program on the headless backend, entered at the level-start
 // state and driven pass by pass like its frame loop: level 1 played to its
 // exit, and a game lost to the enemy down to the menu.

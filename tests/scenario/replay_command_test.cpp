@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quarn-headless --replay FILE, as a player shares a run: a solution plays
 // to its exit, a key stops it, and a damaged file or a run of another
 // version of its level is refused in one line naming it, with exit code 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saving with S during play and loading from the menu, through the whole
 // program on the headless backend.
 #include <algorithm>

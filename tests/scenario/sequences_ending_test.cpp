@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The final level played to its exit by the solver's solution: the ending
 // with its five pages, the credits after the record is written, level 1
 // built, then the menu.

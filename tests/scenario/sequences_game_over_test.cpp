@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A game lost with Escape: one death, the game-over spin cut short by Enter
 // with die.wav back at its own rate and the final score under the picture
 // (and NEW RECORD! when it beats the record), the record written, then the

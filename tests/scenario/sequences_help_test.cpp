@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Help chosen in the menu: thirteen pages, one press of Enter each, then
 // the menu again; a fourteenth press is left for whatever reads next.
 #include "assets/loading_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program on the headless backend, in a game folder of its own
 // (the generated data linked in, no player's files yet), driven pass by pass
 // like its frame loop, with an input script on the virtual clock.

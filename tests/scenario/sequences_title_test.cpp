@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // From a fresh game folder: the loading screen, the spinning title, then the
 // menu, with the loading jingle ended by the title.
 #include "media/sound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Watching from level selection in the whole program on the headless
 // backend: B plays the shown level's best run, P its shipped solution, and
 // the player's files are the same bytes afterwards.

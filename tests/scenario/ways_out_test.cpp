@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every screen that waits inside its own loop can be left: a close of the
 // window ends the program from any of them, and Escape goes back from help,
 // load, level selection and the save screen. Through the whole program on

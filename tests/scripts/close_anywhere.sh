@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The window closed through the window manager on each screen that waits
 # inside its own loop (the title, help, level selection, load, pause, save,
 # the game over, the editor's save-map panel): each time the program must

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The map editor's proof in the real program, in a real window under Xvfb:
 # the editor opened from the menu with the mouse, a gem placed on the empty
 # map, P pressed; the way found must play as a test play (the field changes)

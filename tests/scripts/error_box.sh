@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The start-up error box of the real program under Xvfb with a window
 # manager (a configuration that names no display mode): the quit signal
 # ends the program while the box is up, and so does closing the box through

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The installed game: `cmake --install` into a temporary prefix, with a
 # temporary HOME, then
 #   - the installed program answers --help and --version, and refuses an

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program under Xvfb, with SDL's disk audio driver writing what the
 # sound device plays. A new game is started with the mouse, level 1 is played
 # through (gem, then back to the exit) and the key of level 2 is taken; then

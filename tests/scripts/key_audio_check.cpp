@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads what SDL's disk audio driver wrote during key_audio.sh (16-bit
 // stereo at 44100 Hz from the moment the sound device opened) and checks it:
 //  - "key.wav" heard in the last seconds of the recording, after the key was

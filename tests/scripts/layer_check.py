@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Fails when a file of src/ includes from a layer above its own.
 
 The layers, lowest first: platform, media, level and assets (side by side),

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The built-in level tables are written by tools/levels/design.py from the
 # design files: fails when a table in src/level differs from what the
 # designs make now (a hand edit, or a design changed without the script run).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Without DejaVu Sans the generator writes nothing and says what is missing:
 # a fontconfig that knows no fonts stands for a machine without the font.
 #   tests/scripts/mkdata_font_check.sh MKDATA

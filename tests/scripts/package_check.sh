@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian packages: `cpack -G DEB` builds quarn (the program) and
 # quarn-data (everything it reads, for all architectures); quarn depends on
 # the same version of quarn-data, the runtime libraries, the DejaVu font and

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The packages on a bare Debian 12: a fresh `debootstrap --variant=minbase
 # bookworm` chroot installs quarn and quarn-data with apt (which brings in
 # every dependency from Debian), then runs `quarn --version` and a headless

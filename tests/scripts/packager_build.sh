@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A build as a Debian packager drives it: CMAKE_BUILD_TYPE=None with
 # dpkg-buildflags' hardening flags, no tests, no benchmarks, warnings left
 # as warnings, and neither GoogleTest nor Google Benchmark to be found. It

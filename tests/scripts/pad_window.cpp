@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real game in a real window, with a virtual game controller plugged in
 // that another thread works by the commands on standard input, one a line:
 //   tap BUTTON            down, 80 ms, up (SDL's names: a, b, start, back,

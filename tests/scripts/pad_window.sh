@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real game in a real window under Xvfb with a window manager, played
 # with a virtual game controller (quarn-pad-window works it from another
 # thread, by the commands this script writes to it): the stick and A pick

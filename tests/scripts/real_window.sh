@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program in a real window under Xvfb with a window manager: the
 # menu is reached, a game is started with the mouse, the player is moved
 # with a key, the game is paused and resumed, and the window is closed

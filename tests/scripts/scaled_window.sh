@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program full screen on a bare 1280 x 800 X server (no window
 # manager): the menu's picture fills the height, 4:3 and centred between
 # black bars. F11 makes it an 800 x 600 window in the middle, shown unscaled,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What a desktop player expects of the game in a window, in a real window
 # under Xvfb with openbox: the window's class is the desktop entry's id; the
 # pointer is free to leave the window; a click where the system pointer

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shared by the scripts that drive the real program under Xvfb: sourced, not
 # run. start_xvfb SIZE WORKDIR starts an X server on a free display (its
 # number in $display) and cleans up $game, $wm, the server and WORKDIR when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Input-script lines for presses of Enter on the virtual clock.
 #pragma once
 

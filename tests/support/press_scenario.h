@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program on the headless backend from the title to a game of
 // level 1, driven by an input script, and where it ended up: what the
 // scenarios of presses share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs a shell command for a test: its standard output and its exit code
 // (-1 when it could not be run or did not exit).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program on the headless backend as quarn-headless runs it, in a
 // folder of links to the generated game data (none of the player's files),
 // driven by an input script: what scenario tests that start from the title

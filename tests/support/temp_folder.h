@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A fresh, empty folder that a test runs in as its current directory; the
 // previous directory comes back and the folder goes away afterwards.
 #pragma once

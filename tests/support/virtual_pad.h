@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A game controller that exists only in SDL (its virtual joysticks), for
 // the tests that play the real backend with a pad.
 #pragma once

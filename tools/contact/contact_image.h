@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What every kind of contact sheet needs: game pictures read through the
 // game's own bitmap loader, enlarged, labelled and written as PNG.
 #pragma once

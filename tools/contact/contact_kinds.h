@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The kinds of contact sheet; each writes its PNG files into `outFolder`
 // and returns false when a picture is missing or a file cannot be written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One contact sheet per resource library: every bitmap of the folder at its
 // own size, with its name and size above it, so a person can review a whole
 // library at a glance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quarn-contact KIND GAME_FOLDER OUT_FOLDER: writes contact sheets of the
 // generated pictures of a game folder as PNG files, for looking at the art.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tiles in play: for each tile sheet, a small made-up room built with the
 // level statements and drawn by the play field's own still renderer (the
 // tile of every cell and object, the drawing order, the band's tile

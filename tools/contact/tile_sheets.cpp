@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tile sheets: every 20 x 20 cell on the tile pitch, shown four times
 // enlarged in a grid with its column numbers above and row numbers beside.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a piece of music holds, read from its MIDI file through the game's
 // own reader: how long it plays before it starts again, its meter and tempo,
 // its parts and instruments, how much of it differs from bar to bar, how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How clearly the play field's pictures stand apart from the floor they lie
 // on, per band. Differences are on the 0..255 scale of one colour channel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How a sound sits: its offset from silence, its peak and loudness, how much
 // of it lies above 300 Hz, whether anything flattened it at the ceiling, and
 // whether its tail falls silent and blips back (a fade gated by the sample

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # effect_spectrograms.sh GAME_FOLDER OUT: a spectrogram of every sound
 # effect of a built game folder, as OUT/effect-NAME.png (sox, 0 to 5.5 kHz,
 # 80 dB of range), to see what each sound is made of.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quarn-content GAME_FOLDER: prints the content figures of a built game
 // folder: per band, how far wall, hazards and things stand from the floor;
 // per sound, its offset, peak, loudness, brightness and how its tail ends;

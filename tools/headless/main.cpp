@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quarn-headless: runs the real program on the headless backend, with an
 // input script, in a game folder, and prints one summary line at the end.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desktop's icons from the game's own icon: black is the game's
 // transparent colour, so it becomes alpha, and each size is resampled from
 // the one picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quarn-icons: the desktop's icons of the game, made from the game's own
 // icon picture. Writes OUT/hicolor/NxN/apps/quarn.png for each size.
 #include <cstdio>

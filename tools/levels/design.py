@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Turns the level designs (tools/levels/band*.txt, drawn as 19 x 19 maps of
 the interior) into the C++ level files of the built-in table.
 
@@ -302,7 +303,7 @@ def c_string(text):
 
 def write(path, text):
     with open(path, 'w') as out:
-        out.write(text)
+        out.write('// SPDX-License-Identifier: GPL-2.0-or-later\n' + text)
 
 
 def main():

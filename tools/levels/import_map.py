@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Turns a map drawn in the editor into a level block of the design files
 (tools/levels/band*.txt), so that it can join the built-in table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "mkdata/field_cells.h"
 
 Canvas CellGrid(int32_t columns, int32_t rows) { return Canvas(CellPitch * columns + 1, CellPitch * rows + 1); }

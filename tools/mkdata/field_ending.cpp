@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // "end": the 28 frames of the ending, 99 x 100 each on a 101-pixel pitch.
 // After the fall through the volcano the player comes to in a grotto deep
 // below it (frames 0-6); a light sinks down the shaft and becomes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Doors, gate, vault, pads, portals and the timed glows: the fixtures of
 // the play field (declared with the items).
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // "Letters": the glyph cells of the status panel and the pause banner, in
 // the panels' own DejaVu Sans Bold. Words that run over several cells are
 // drawn once across them and cut at the cell edges. The counters' digits,

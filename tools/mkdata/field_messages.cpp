@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The twenty message pictures of the status panel, 179 x 104 each: what
 // just happened, large on the left, and a few words about it on the right.
 #include <cmath>

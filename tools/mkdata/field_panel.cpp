@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // "SBar": the status panel right of the field. The game shows its left
 // 350 x 600 pixels at x 450: printed key help and an item legend above, a
 // message box at the bottom left (the message lines are drawn over it at

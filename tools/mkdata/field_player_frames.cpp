@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // "Run", the player's two walk frames for each facing, and "Warpin", the
 // pad lighting up and the player taking shape on it.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The seven tile sheets: the fixed cells the game addresses by number and
 // the configured tiles at the cells of the tile layout.
 #include <tuple>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "mkdata/field_sprite.h"
 
 #include <algorithm>

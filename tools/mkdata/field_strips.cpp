@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fourteen animation strips: seven even steps of each thing's loop, in
 // one row of cells. They are drawn in every band, so none shows a floor;
 // the things to pick up are drawn as on the tile sheets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // mkdata: writes the game folder's pictures, sounds and configuration,
 // deterministically. The music is converted from its scores by the build.
 #include <cstdio>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # cmake -DABC2MIDI=... -DSCORE=... -DMIDI=... -P score_to_midi.cmake
 # abc2midi writes a file even from a score with faults and exits with 0, so
 # any error or warning it prints (a bar too long or too short, a chord not

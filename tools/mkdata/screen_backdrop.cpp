@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The menu's backdrop: a perfect maze in perspective, walls lit by the moon
 // and fading into the haze, an avenue leading to a glowing gate.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The map editor's pictures: the sheet of tool icons (the game's own tiles
 // for everything a tool places, small buttons for the rest), the panel
 // behind the palette, the plate behind the buttons and the strip of the

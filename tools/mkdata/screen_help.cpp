@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The thirteen help pages: the goal, the keys, the screen, every ground,
 // item and hazard with its picture from the game's own tiles, the enemy,
 // time and lives, saving and level selection, and the map editor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture of the playing screen on the help page about the screen,
 // composed from the game's own tiles, status panel, glyphs and message
 // picture, laid out where the game draws them.

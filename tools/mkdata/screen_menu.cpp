@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu's pictures: the backdrop, the title banner with its
 // flickering torches, the six icons, the pointer, the load bar and the
 // program's icon.

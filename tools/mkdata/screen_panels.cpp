@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The small screens around play: the save and load panels of games and
 // maps, the slot digits, the level-selection buttons and the pause picture.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures that frame a game: the spinning title emblem and the game-over
 // emblem, the capture texture, the ending's dialogue pages with their
 // prompt, and the credits.

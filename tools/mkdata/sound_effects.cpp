@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The effects are built from a few physical gestures: struck bodies with
 // decaying partials, noise grains through resonances, pitch-swept thumps,
 // and a glottal voice through formants for the two cries.

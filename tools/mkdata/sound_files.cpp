@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "mkdata/sound_files.h"
 
 #include "mkdata/sound_effects.h"

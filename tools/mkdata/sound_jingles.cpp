@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The jingles are written out note by note; tempo, key and chords are
 // chosen per jingle for what it accompanies on screen.
 #include "mkdata/sound_jingles.h"

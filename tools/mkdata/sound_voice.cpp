@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The voice is built as a throat builds it: the glottis lets out puffs of
 // air at the pitch, louder ones closing more sharply (that is what makes a
 // shout bright); breath hisses through the same opening; and the mouth's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quarn-sequence-sheets GAME_FOLDER OUT_FOLDER: plays the title, the game
 // over, the ending with the credits and the help in the real program on the
 // headless backend, each with a fixed input script, writes every presented

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The difficulty table of the built-in levels (docs/levels.md) with each
 // level's name and one-line idea (from the designs in tools/levels), one
 // picture per band with every level of the band drawn by the game's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The level designs in tools/levels (band0.txt ... band6.txt), as the docs
 // and the tests read them: the band's paragraph from its "band ..." line,
 // each level's name from its "level N Name" line, its idea from the

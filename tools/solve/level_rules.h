@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The measures a built-in level is held to, on the solver's figures: the
 // docs show them per level and the solver test checks them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The solver's view of a level in play: the game's own frame rules, run on
 // the level model with no screen and no waits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quarn-solve: proves the built-in levels winnable.
 //
 //   quarn-solve N [N ...]    solve the given levels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quarn-solve --map --scripts: a map's solution as an input script for the
 // whole program. The script goes as a player would: the title, the Map icon
 // of the menu, the map loaded from its slot, the slider set to the enemy

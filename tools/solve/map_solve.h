@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quarn-solve --map: proves a map of the editor winnable under test play's
 // rules, with the editor's own proof (solve/map_proof.h: timer 600, the
 // given enemy delay); the solution it finds is then played again frame by

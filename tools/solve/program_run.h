@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program on the headless backend, entered at the start of one
 // level: start-up in a copy of the game folder, the pictures loaded as the
 // loading state loads them, then the level-start state and the program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built-in levels searched with the game's own frame rules (see
 // solve/level_search.h), from the level set-up and the first frame of play.
 #pragma once

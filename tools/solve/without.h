@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Takes one thing out of a level before it is searched, to show that the
 // level cannot be won without it: the level that first holds a thing is
 // built around it. Items and objects go; cells that the player must cross

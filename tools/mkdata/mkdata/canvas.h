@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The generator's drawing kit: a 32-bit canvas (0x00RRGGBB) with the few
 // primitives the art is made of, anti-aliased lettering in DejaVu Sans, and
 // the 24-bit BMP writer. Pure black (0) is the game's transparent colour;

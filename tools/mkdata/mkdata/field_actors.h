@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two figures of the play field: the player, an explorer in a blue
 // tunic with a red scarf and a backpack, and the enemy, a horned imp whose
 // colours follow the band. Both fill one 20 x 20 design cell, feet at the

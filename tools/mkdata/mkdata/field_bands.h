@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The seven looks of the play field, one per tile sheet: a palette and a
 // kind of ground, wall and decoration for each band of levels.
 #pragma once

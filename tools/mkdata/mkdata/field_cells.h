@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The grid every tile picture is laid out on: 20 x 20 cells on a 21-pixel
 // pitch with a one-pixel gutter, and the cut-out figures that go in them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The things of the play field, the same in every band. Each painter draws
 // into one 20 x 20 design cell through a Pen; `phase` 0..1 runs one loop of
 // the thing's animation (the strips show seven even steps of it, the tile

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status panel's legend: each entry a picture and two short lines,
 // with the level cells and objects it stands for, so that what the levels
 // place can be checked against what the legend explains.

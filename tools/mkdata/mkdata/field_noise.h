@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Smooth value noise that repeats every `period` pixels in both directions,
 // so a textured cell tiles without seams. Deterministic by seed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Print on opaque pictures (the status panel, the message pictures):
 // DejaVu Sans lettering whose colour runs from top to bottom, with an
 // optional drop shadow, and the thin gold rule used between sections.

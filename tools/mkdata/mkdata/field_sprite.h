@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Layered drawing for the play-field art. Shapes are given in design units,
 // where one 20 x 20 cell spans 0..20 on each axis, and a Pen maps them to
 // pixels: the same painter draws a tile, a large picture, a mirrored or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The ground of the play field: every painter fills one whole 20 x 20 cell
 // of `canvas` at (x, y) with solid colour (no transparent pixel), in the
 // look of the band.

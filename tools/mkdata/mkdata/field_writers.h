@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The groups of field pictures, each written into the game folder; every
 // writer returns false when a file could not be written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the lettering's font is: DejaVu Sans, found through fontconfig.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The generator's parts; each writes its share of the game folder and
 // returns false when a file could not be written.
 #pragma once

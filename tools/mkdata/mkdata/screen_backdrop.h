@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The night maze behind the main menu, also the ground of the credits.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The play-field pictures as the game shows them, read back from the tile
 // sheet "Images" and the animation strips that the generator wrote just
 // before the screens, so the help pages and the editor's tools show exactly

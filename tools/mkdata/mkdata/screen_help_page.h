@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What every help page shares: the stone page with its title, page number
 // and Enter prompt, the ways of setting text and pictured entries on it,
 // and the half-size picture of the playing screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The look of Quarn's screens: the house colours, carved-stone panels,
 // gold lettering and keycaps that the menu, help pages, panels and editor
 // pictures share, so every screen reads as the same game.

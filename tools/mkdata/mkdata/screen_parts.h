@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screens' pictures by group; each writes its files into the game
 // folder and returns false when one could not be written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The synthesiser's building blocks: seeded noise, oscillators, filters,
 // envelopes and a small reverb. Everything works on mono float samples in
 // -1..1 and is deterministic: the same calls give the same samples.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eighteen sound effects, synthesised at the rate the game plays them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The bytes of every sound file the generator writes: the effects beside
 // the program and the WAVE resources in Quarn/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The little orchestra of the program's jingles: each timbre renders one
 // note; a score of notes renders to mono samples.
 #pragma once

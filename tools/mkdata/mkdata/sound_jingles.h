@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's own WAVE sounds: the loading tune, the title music and the
 // jingles of play, each rendered by the generator's little orchestra.
 #pragma once

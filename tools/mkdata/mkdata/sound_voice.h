@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A human voice for the cries: glottal pulses and breath through a cascade
 // of vocal-tract formants, with the jitter, shimmer and roughness of a
 // voice under strain.

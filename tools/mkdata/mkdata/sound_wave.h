@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RIFF WAVE files of the generator's sounds: PCM with an 18-byte format
 // chunk (the format structure with a zero extra size) as the first chunk,
 // then the data chunk.
