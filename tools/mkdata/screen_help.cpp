@@ -84,6 +84,8 @@ Canvas Keys() {
         {{"F2"}, "Give up this try: it costs a life and the level starts again."},
         {{"Esc"}, "In play: end the game at once. Saving: back to play. Elsewhere: back to the main menu."},
         {{"1", "5"}, "Choose a slot when saving or loading a game or a map."},
+        {{"F5", "F6"}, "Music quieter and louder, on every screen; F7 and F8 the sound effects."},
+        {{"F9"}, "Sound off and on again. F11 or Alt+Enter: full screen or a window."},
     };
     // The arrow keys, laid out as on the keyboard.
     Keycap(p.canvas, Left + 40, BodyTop + 4, 34, 30, "\xE2\x86\x91", 14);
