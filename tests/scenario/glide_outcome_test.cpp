@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "../support/run_command.h"
@@ -32,11 +31,16 @@ Ending Play(const fs::path& script, int level, bool glide) {
                                 std::to_string(level) + " --script " + script.string() + " --max-ms 90000" +
                                 (glide ? " --glide" : "");
     const auto [output, code] = RunCommand(command);
-    std::smatch match;
+    // The summary line: "frames=N gamestate=... exit=C".
     Ending ending;
-    if (code == 0 && std::regex_search(output, match, std::regex(R"(frames=(\d+) (.*))"))) {
-        ending.frames = std::stol(match[1]);
-        ending.state = match[2];
+    const size_t at = output.find("frames=");
+    if (code == 0 && at != std::string::npos) {
+        const size_t space = output.find(' ', at);
+        const size_t end = output.find('\n', at);
+        if (space != std::string::npos) {
+            ending.frames = std::stol(output.substr(at + 7, space - at - 7));
+            ending.state = output.substr(space + 1, end == std::string::npos ? std::string::npos : end - space - 1);
+        }
     }
     return ending;
 }
