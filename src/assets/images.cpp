@@ -2,6 +2,7 @@
 #include "assets/images.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "assets/tile_layout.h"
 #include "media/tile_grid.h"
@@ -24,6 +25,7 @@ ImageSurface diagImages[5];
 ImageSurface petcImage;
 ImageSurface mapeditImage, editbackImage, sliderImage, clearImage, savemapImage, loadmapImage, loadmaperrorImage;
 ImageSurface animStrips[StripCount];
+ImageSurface bandLavaStrips[7];
 ImageSurface digitImages[5];
 ImageSurface menuIcons[6];
 
@@ -42,8 +44,53 @@ constexpr const char* Animation = "Animation.dll";
 constexpr int32_t SheetWidth = TilePitch * tile_layout::SheetColumns, SheetHeight = TilePitch * tile_layout::SheetRows;
 constexpr int32_t StripWidth = TilePitch * 7, StripHeight = TilePitch;
 constexpr int32_t MessageWidth = 179, MessageHeight = 104;
+constexpr int32_t StripFrames = 7;
+
+int32_t Brightness(uint32_t p) { return 299 * (p >> 16 & 255) + 587 * (p >> 8 & 255) + 114 * (p & 255); }
+
+// Where the pixels of one cell on the tile pitch lie in its surface, the
+// darkest first (ties in reading order, so the result never depends on the
+// sort).
+std::vector<size_t> CellByBrightness(const Surface& s, int64_t left, int64_t top) {
+    std::vector<size_t> at;
+    for (int64_t y = top; y < top + TileSize; ++y)
+        for (int64_t x = left; x < left + TileSize; ++x) at.push_back(static_cast<size_t>(y * s.width + x));
+    std::stable_sort(at.begin(), at.end(),
+                     [&](size_t a, size_t b) { return Brightness(s.pixels[a]) < Brightness(s.pixels[b]); });
+    return at;
+}
+
+bool HoldsCell(const Surface& s, int64_t left, int64_t top) {
+    return left >= 0 && top >= 0 && left + TileSize <= s.width && top + TileSize <= s.height;
+}
+
+void MakeBandLavaStrips() {
+    for (int32_t band = 0; band < 7; ++band) {
+        ImageSurface& tinted = bandLavaStrips[band];
+        tinted = ImageSurface{};
+        if (!tileSheets[band].loaded ||
+            !TintLavaStrip(animStrips[StripLava].surface, tileSheets[band].surface, config.lavaTile, tinted.surface))
+            continue;
+        tinted.width = tinted.surface.width;
+        tinted.height = tinted.surface.height;
+        tinted.name = animStrips[StripLava].name;
+        tinted.loaded = true;
+    }
+}
 
 } // namespace
+
+bool TintLavaStrip(const Surface& strip, const Surface& sheet, TilePair lava, Surface& out) {
+    const int64_t tileLeft = int64_t{TilePitch} * lava.col + 1, tileTop = int64_t{TilePitch} * lava.row + 1;
+    if (!HoldsCell(sheet, tileLeft, tileTop) || !HoldsCell(strip, TilePitch * (StripFrames - 1) + 1, 1)) return false;
+    const std::vector<size_t> colours = CellByBrightness(sheet, tileLeft, tileTop);
+    out = strip;
+    for (int32_t frame = 0; frame < StripFrames; ++frame) {
+        const std::vector<size_t> pixels = CellByBrightness(strip, TilePitch * frame + 1, 1);
+        for (size_t rank = 0; rank < pixels.size(); ++rank) out.pixels[pixels[rank]] = sheet.pixels[colours[rank]];
+    }
+    return true;
+}
 
 constexpr std::array<CatalogueEntry, 106> imageCatalogue = {{
     {"Loadbar", Program, &loadbarImage, 500, 40, false},
@@ -154,6 +201,11 @@ constexpr std::array<CatalogueEntry, 106> imageCatalogue = {{
     {"_quit", Program, &menuIcons[5], 100, 100, true},
 }};
 
+// The lava strip is tinted by the sheets, so they load before it.
+static_assert(std::find_if(imageCatalogue.begin(), imageCatalogue.end(),
+                           [](const CatalogueEntry& e) { return e.image == &tileSheets[6]; }) <
+              std::find_if(imageCatalogue.begin(), imageCatalogue.end(),
+                           [](const CatalogueEntry& e) { return e.image == &animStrips[StripLava]; }));
 // Every entry filled in, and the loading screen's eighteen steps.
 static_assert(imageCatalogue.back().image == &menuIcons[5]);
 static_assert(std::count_if(imageCatalogue.begin(), imageCatalogue.end(),
@@ -168,5 +220,6 @@ bool LoadCatalogueEntry(const CatalogueEntry& entry) {
         image = ImageSurface{};
         return false;
     }
+    if (entry.image == &animStrips[StripLava]) MakeBandLavaStrips();
     return true;
 }
