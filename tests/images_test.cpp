@@ -34,7 +34,8 @@ Surface Grid(int32_t cols, int32_t rows, Paint paint) {
 std::vector<uint32_t> Cell(const Surface& s, int32_t col, int32_t row) {
     std::vector<uint32_t> pixels;
     for (int32_t y = 0; y < TileSize; ++y)
-        for (int32_t x = 0; x < TileSize; ++x) pixels.push_back(s.Row(TilePitch * row + 1 + y)[TilePitch * col + 1 + x]);
+        for (int32_t x = 0; x < TileSize; ++x)
+            pixels.push_back(s.Row(TilePitch * row + 1 + y)[TilePitch * col + 1 + x]);
     return pixels;
 }
 
