@@ -172,22 +172,46 @@ TEST(ContentPictures, EveryBandSeparatesWallFloorHazardsAndThings) {
     }
 }
 
-// The strip is what the field shows while it plays, in every band.
-TEST(ContentPictures, TheLavaStripHasNoDirectionAndStandsOffEveryFloor) {
-    std::vector<Surface> sheets;
-    for (const char* name : Sheets) sheets.push_back(LoadSheet(name));
+// What the field shows while it plays: the strip in each band's colours,
+// every frame of it.
+TEST(ContentPictures, EveryBandsLavaInPlayHasNoDirectionStandsOffTheFloorAndIsNotTheWall) {
     std::ifstream in(fs::path(QUARN_GAME_DIR) / "Animation" / "lava.bmp", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Surface strip;
     ASSERT_TRUE(DecodeBitmap(bytes.data(), bytes.size(), strip));
-    const LavaStripFigures f = MeasureLavaStrip(strip, sheets);
-    EXPECT_GT(f.worstCoherence, 0.0);
-    EXPECT_LT(f.worstCoherence, 0.2);
-    EXPECT_GE(f.leastFromFloor, 30.0);
+    for (const char* name : Sheets) {
+        SCOPED_TRACE(name);
+        const LavaInPlayFigures f = MeasureLavaInPlay(strip, LoadSheet(name));
+        EXPECT_GT(f.worstCoherence, 0.0);
+        EXPECT_LT(f.worstCoherence, 0.2);
+        EXPECT_GE(f.leastFromFloor, 30.0);
+        EXPECT_GE(f.leastWallHue, 60.0);
+    }
+}
+
+// The in-play measure tints as the game does: a flat strip takes the tile's
+// colours, so a sheet whose lava tile is the wall's colour fails on hue, and
+// a strip or sheet without its cells measures nothing.
+TEST(ContentPictures, LavaInPlayIsMeasuredInTheBandsColours) {
+    Surface strip;
+    strip.Allocate(21 * 7 + 1, 22);
+    for (uint32_t& p : strip.pixels) p = 0x808080;
+    Surface s = FlatSheet(0x404040);
+    PaintCell(s, tile_layout::wallTile, 0x0000FF);
+    PaintCell(s, tile_layout::lavaTile, 0xFF0000);
+    LavaInPlayFigures f = MeasureLavaInPlay(strip, s);
+    EXPECT_NEAR(f.hue, 0.0, 1e-9);
+    EXPECT_NEAR(f.leastWallHue, 120.0, 1e-9);
+    EXPECT_NEAR(f.leastFromFloor, (0xFF - 0x40 + 0x40 + 0x40) / 3.0, 1e-9);
+    PaintCell(s, tile_layout::lavaTile, 0x0000FF);
+    EXPECT_NEAR(MeasureLavaInPlay(strip, s).leastWallHue, 0.0, 1e-9);
 
     Surface narrow;
-    narrow.Allocate(100, 21);
-    EXPECT_EQ(MeasureLavaStrip(narrow, sheets).leastFromFloor, 0.0);
+    narrow.Allocate(100, 22);
+    EXPECT_EQ(MeasureLavaInPlay(narrow, s).leastFromFloor, 0.0);
+    Surface small;
+    small.Allocate(100, 100);
+    EXPECT_EQ(MeasureLavaInPlay(strip, small).leastFromFloor, 0.0);
 }
 
 TEST(ContentPictures, EmblemMeasureSeesCornersAndOnePixelLines) {

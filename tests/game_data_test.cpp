@@ -5,6 +5,7 @@
 // there; and the generator draws the same pictures on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "assets/config.h"
 #include "assets/images.h"
 #include "media/bitmap.h"
+#include "media/tile_grid.h"
 #include "media/sound.h"
 #include "mkdata/parts.h"
 #include "support/temp_folder.h"
@@ -40,6 +42,8 @@ protected:
     void SetUp() override { fs::current_path(GameDir); }
     void TearDown() override {
         for (const CatalogueEntry& entry : imageCatalogue) *entry.image = ImageSurface{};
+        for (ImageSurface& lava : bandLavaStrips) lava = ImageSurface{};
+        config = Config{};
         fs::current_path(previous_);
     }
 
@@ -66,6 +70,38 @@ TEST_F(GameFolder, EveryCataloguePictureLoadsBigEnoughAndShowsSomething) {
         for (uint32_t p : image.surface.pixels) visible += p != 0;
         EXPECT_GT(visible, image.surface.pixels.size() / 50) << "a picture that shows (almost) nothing";
     }
+}
+
+std::vector<uint32_t> SortedCell(const Surface& s, TilePair cell) {
+    std::vector<uint32_t> pixels;
+    for (int32_t y = 0; y < TileSize; ++y)
+        for (int32_t x = 0; x < TileSize; ++x)
+            pixels.push_back(s.Row(TilePitch * cell.row + 1 + y)[TilePitch * cell.col + 1 + x]);
+    std::sort(pixels.begin(), pixels.end());
+    return pixels;
+}
+
+// Loading the lava strip gives each band its lava in the colours of its own
+// still lava tile, in every frame; a band whose sheet is missing gets none.
+TEST_F(GameFolder, EachBandsLavaInPlayHasTheColoursOfItsStillTile) {
+    config = ParseConfig(ReadFile("VivirAriveve.txt"));
+    for (const CatalogueEntry& entry : imageCatalogue) ASSERT_TRUE(LoadCatalogueEntry(entry)) << entry.bitmap;
+    for (int32_t band = 0; band < 7; ++band) {
+        SCOPED_TRACE(band);
+        ASSERT_TRUE(bandLavaStrips[band].loaded);
+        const std::vector<uint32_t> tile = SortedCell(tileSheets[band].surface, config.lavaTile);
+        for (int32_t frame = 0; frame < 7; ++frame)
+            EXPECT_EQ(SortedCell(bandLavaStrips[band].surface, {frame, 0}), tile) << frame;
+        if (band > 0) {
+            EXPECT_NE(bandLavaStrips[band].surface.pixels, bandLavaStrips[0].surface.pixels);
+        }
+    }
+    tileSheets[4] = ImageSurface{};
+    animStrips[StripLava] = ImageSurface{};
+    const auto lava = std::find_if(imageCatalogue.begin(), imageCatalogue.end(),
+                                   [](const CatalogueEntry& e) { return e.image == &animStrips[StripLava]; });
+    ASSERT_TRUE(LoadCatalogueEntry(*lava));
+    for (int32_t band = 0; band < 7; ++band) EXPECT_EQ(bandLavaStrips[band].loaded, band != 4) << band;
 }
 
 TEST_F(GameFolder, TexturesAndIconAreThere) {

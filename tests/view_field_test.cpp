@@ -186,6 +186,33 @@ TEST_F(FieldRenderer, AnimPhasePicksTheStripFrameAndTheExitPhase) {
     EXPECT_EQ(TileRect(4, 0).left, 85);
 }
 
+// In play the lava is the strip of the band whose sheet the field draws
+// from; a band without one, or a tile drawer of no band, shows the shared strip.
+TEST_F(FieldRenderer, LavaInPlayIsTheStripOfTheCurrentBand) {
+    MakeGrid(bandLavaStrips[3], 7, 1, [](int, int c, int) { return Rgb(0xC0, c + 1, 4); }, 0);
+    const struct {
+        TileSource tiles;
+        int sheet; // the still lava tile's
+        uint32_t (*shown)(int32_t phase);
+    } cases[] = {
+        {presentation.tileSources[3], 3, [](int32_t phase) { return Rgb(0xC0, phase + 1, 4); }},
+        {presentation.tileSources[2], 2, [](int32_t phase) { return StripColour(StripLava, phase); }},
+        {RecordTile, 0, [](int32_t phase) { return StripColour(StripLava, phase); }},
+    };
+    for (const auto& c : cases) {
+        for (int32_t phase = 0; phase < 7; ++phase) {
+            ResetLevel();
+            tilesource = c.tiles;
+            game.animPhase = phase;
+            SetTerrain(5, 5, Lava);
+            ComposePlayField(FieldStyle::Normal, 0, 0);
+            EXPECT_EQ(CellCentre(Back(), 100, 100), c.shown(phase)) << phase;
+            ComposePlayField(FieldStyle::Still, 0, 0);
+            EXPECT_EQ(CellCentre(Back(), 100, 100), SheetColour(c.sheet, config.lavaTile.col, config.lavaTile.row));
+        }
+    }
+}
+
 TEST_F(FieldRenderer, PlayerByWalkFrameAndWhetherTheLevelIsEntered) {
     struct Case {
         FieldStyle style;

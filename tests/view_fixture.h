@@ -63,6 +63,7 @@ inline void MakeAllPictures() {
         MakeGrid(tileSheets[s], tile_layout::SheetColumns, tile_layout::SheetRows, SheetColour, s);
     for (int s = 0; s < StripCount; ++s)
         MakeGrid(animStrips[s], 7, 1, [](int strip, int c, int) { return StripColour(strip, c); }, s);
+    for (ImageSurface& lava : bandLavaStrips) lava = ImageSurface{};
     MakeGrid(runImage, 4, 2, [](int, int c, int r) { return RunColour(c, r); }, 0);
     MakeGrid(lettersImage, 5, 24, [](int, int c, int r) { return GlyphColour(c, r); }, 0);
     MakeGrid(warpinImage, 28, 1, [](int, int c, int) { return WarpColour(c); }, 0);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "assets/config.h"
 #include "assets/status_message_ids.h"
 #include "media/display.h"
 
@@ -50,6 +51,16 @@ enum AnimStrip {
     StripCount
 };
 extern ImageSurface animStrips[StripCount];
+// The lava strip as each band's field shows it, by tile sheet (index =
+// sheet number - 1): made when the strip is loaded, unloaded where the
+// strip or the band's sheet is missing.
+extern ImageSurface bandLavaStrips[7];
+// Gives every frame of `strip` (seven cells on the tile pitch) the colours of
+// the still lava tile `lava` of `sheet`, placed by brightness: the darkest
+// pixel of a frame takes the tile's darkest colour, and so on up, so the
+// strip keeps its flow and takes the band's look. False, with `out` left
+// alone, when either picture lacks its cells.
+bool TintLavaStrip(const Surface& strip, const Surface& sheet, TilePair lava, Surface& out);
 
 // "one" ... "five".
 extern ImageSurface digitImages[5];
@@ -72,6 +83,7 @@ struct CatalogueEntry {
 // Every picture in loading order; "Loadbar" comes first.
 extern const std::array<CatalogueEntry, 106> imageCatalogue;
 
-// Loads one entry. A bitmap that is missing, unreadable or smaller than the
+// Loads one entry (the lava strip also makes bandLavaStrips from the sheets
+// loaded before it). A bitmap that is missing, unreadable or smaller than the
 // area the game draws from leaves its image unloaded.
 bool LoadCatalogueEntry(const CatalogueEntry& entry);

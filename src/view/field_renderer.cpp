@@ -25,15 +25,30 @@ void DrawPair(int32_t x, int32_t y, TilePair tile) { DrawTile(x, y, tile.col, ti
 
 bool Placed(int32_t px, int32_t py) { return px != NoPlace && py != NoPlace; }
 
+// A strip in the normal renderer, a fixed tile in the others.
+void DrawAnimated(int32_t px, int32_t py, bool animated, const ImageSurface& strip, TilePair tile) {
+    if (animated) {
+        DrawAnimFrame(strip, px, py);
+    } else {
+        DrawPair(px, py, tile);
+    }
+}
+
 // An item lying on the floor: its strip over a floor tile when animated,
 // else its own tile.
 void DrawItem(int32_t px, int32_t py, bool animated, AnimStrip strip, TilePair tile) {
     if (animated) {
         DrawPair(px, py, config.floorTile);
-        DrawAnimFrame(animStrips[strip], px, py);
-    } else {
-        DrawPair(px, py, tile);
     }
+    DrawAnimated(px, py, animated, animStrips[strip], tile);
+}
+
+// The lava of the band whose sheet the field draws from, or the shared strip
+// where that band has none.
+const ImageSurface& LavaStrip() {
+    for (int32_t band = 0; band < 7; ++band)
+        if (tilesource == bandTileSources[band] && bandLavaStrips[band].loaded) return bandLavaStrips[band];
+    return animStrips[StripLava];
 }
 
 // One cell at (px, py); dx, dy shift the objects that marker cells draw at
@@ -56,20 +71,8 @@ void DrawCell(int32_t code, int32_t px, int32_t py, bool animated, int32_t dx, i
     case ArrowRight: DrawPair(px, py, c.arrowRightTile); return;
     case ArrowLeft: DrawPair(px, py, c.arrowLeftTile); return;
     case Ornament: DrawPair(px, py, c.ornamentTile); return;
-    case Lava:
-        if (animated) {
-            DrawAnimFrame(animStrips[StripLava], px, py);
-        } else {
-            DrawPair(px, py, c.lavaTile);
-        }
-        return;
-    case Vault:
-        if (animated) {
-            DrawAnimFrame(animStrips[StripVault], px, py);
-        } else {
-            DrawPair(px, py, c.vaultTile);
-        }
-        return;
+    case Lava: DrawAnimated(px, py, animated, LavaStrip(), c.lavaTile); return;
+    case Vault: DrawAnimated(px, py, animated, animStrips[StripVault], c.vaultTile); return;
     case Scroll: DrawItem(px, py, animated, StripCode, c.scrollTile); return;
     case Boot: DrawItem(px, py, animated, StripBoot, c.bootTile); return;
     case Ankh: DrawItem(px, py, animated, StripAnkh, c.ankhTile); return;
@@ -111,13 +114,8 @@ void CellPass(bool animated, int32_t dx, int32_t dy) {
 
 // An object animated in the normal renderer and a fixed tile in the others.
 void DrawObject(bool animated, AnimStrip strip, TilePair tile, int32_t px, int32_t py, int32_t dx, int32_t dy) {
-    if (!Placed(px, py)) {
-        return;
-    }
-    if (animated) {
-        DrawAnimFrame(animStrips[strip], px + dx, py + dy);
-    } else {
-        DrawPair(px + dx, py + dy, tile);
+    if (Placed(px, py)) {
+        DrawAnimated(px + dx, py + dy, animated, animStrips[strip], tile);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "assets/images.h"
 #include "assets/tile_layout.h"
 
 namespace {
@@ -209,16 +210,19 @@ BandFigures MeasureBand(const Surface& sheet) {
     return f;
 }
 
-LavaStripFigures MeasureLavaStrip(const Surface& strip, const std::vector<Surface>& sheets) {
-    LavaStripFigures f;
-    constexpr int32_t Frames = 7;
-    if (strip.width < 21 * Frames + 1 || strip.height < 21 + 1) return f;
+LavaInPlayFigures MeasureLavaInPlay(const Surface& strip, const Surface& sheet) {
+    LavaInPlayFigures f;
+    Surface tinted;
+    if (!Fits(sheet) || !TintLavaStrip(strip, sheet, lavaTile, tinted)) return f;
     f.leastFromFloor = 255;
-    for (int32_t frame = 0; frame < Frames; ++frame) {
+    f.leastWallHue = 180;
+    const double wallHue = MeanHue(sheet, wallTile);
+    f.hue = MeanHue(tinted, {0, 0});
+    for (int32_t frame = 0; frame < 7; ++frame) {
         const TilePair cell{frame, 0};
-        f.worstCoherence = std::max(f.worstCoherence, Coherence(strip, cell));
-        for (const Surface& sheet : sheets)
-            if (Fits(sheet)) f.leastFromFloor = std::min(f.leastFromFloor, FromFloor(strip, cell, sheet));
+        f.worstCoherence = std::max(f.worstCoherence, Coherence(tinted, cell));
+        f.leastFromFloor = std::min(f.leastFromFloor, FromFloor(tinted, cell, sheet));
+        f.leastWallHue = std::min(f.leastWallHue, HueDistance(wallHue, MeanHue(tinted, cell)));
     }
     return f;
 }

@@ -53,13 +53,17 @@ struct BandFigures {
 // The figures of one tile sheet as the game folder holds it; all zero (and
 // no cells) when the sheet is smaller than the tile layout.
 BandFigures MeasureBand(const Surface& sheet);
-// The lava the field shows while it plays: the seven frames of its strip,
-// the same in every band.
-struct LavaStripFigures {
+// The lava a band's field shows while it plays: the shared strip in the
+// colours of the band's still lava tile, as the game tints it when it loads,
+// each of its seven frames measured as the sheet's lava is. All zero when
+// the strip or the sheet lacks its cells.
+struct LavaInPlayFigures {
     double worstCoherence = 0; // of its frames, each laid four by four
-    double leastFromFloor = 0; // the weakest frame on the weakest band's floor
+    double leastFromFloor = 0; // the frame nearest the band's floor
+    double leastWallHue = 0;   // the frame whose mean hue is nearest the wall's, degrees
+    double hue = 0;            // the mean hue of its first frame, degrees
 };
-LavaStripFigures MeasureLavaStrip(const Surface& strip, const std::vector<Surface>& sheets);
+LavaInPlayFigures MeasureLavaInPlay(const Surface& strip, const Surface& sheet);
 // How differently two sheets colour the enemy facing the viewer: the mean
 // difference of its pixels (the figure has the same shape in every band).
 double EnemyDifference(const Surface& a, const Surface& b);

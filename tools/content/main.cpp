@@ -61,19 +61,20 @@ const CellFigure* Smallest(const BandFigures& f) {
 
 bool PrintPictures(const fs::path& game) {
     bool ok = true;
+    std::vector<Surface> sheets;
     std::vector<BandFigures> figures;
     std::printf("band      wall-floor colour  pixels  edge   weakest hazard          weakest item            weakest door\n");
     for (const char* name : Sheets) {
         const std::vector<uint8_t> bytes = ReadFile(game / "TileSet" / (std::string(name) + ".bmp"));
-        Surface sheet;
-        if (!DecodeBitmap(bytes.data(), bytes.size(), sheet)) {
+        sheets.emplace_back();
+        figures.emplace_back();
+        if (!DecodeBitmap(bytes.data(), bytes.size(), sheets.back())) {
             std::printf("%-9s unreadable\n", name);
             ok = false;
-            figures.emplace_back();
+            sheets.back() = Surface();
             continue;
         }
-        const BandFigures f = MeasureBand(sheet);
-        figures.push_back(f);
+        const BandFigures& f = figures.back() = MeasureBand(sheets.back());
         const CellFigure* hazard = Weakest(f, [](CellKind k) { return k == CellKind::Hazard; });
         const CellFigure* item =
             Weakest(f, [](CellKind k) { return k == CellKind::Collectable || k == CellKind::Fixture; });
@@ -97,18 +98,15 @@ bool PrintPictures(const fs::path& game) {
                     f.lavaCoherence, f.wallLavaHue, smallest->name.c_str(), 100 * smallest->coverage, pair.c_str(),
                     f.worstOverlap, f.playerContrast, f.enemyContrast, f.actorOverlap);
     }
-    std::vector<Surface> sheets;
-    for (const char* name : Sheets) {
-        const std::vector<uint8_t> bytes = ReadFile(game / "TileSet" / (std::string(name) + ".bmp"));
-        sheets.emplace_back();
-        if (!DecodeBitmap(bytes.data(), bytes.size(), sheets.back())) sheets.back() = Surface();
-    }
     const std::vector<uint8_t> stripBytes = ReadFile(game / "Animation" / "lava.bmp");
     Surface strip;
     if (DecodeBitmap(stripBytes.data(), stripBytes.size(), strip)) {
-        const LavaStripFigures lava = MeasureLavaStrip(strip, sheets);
-        std::printf("\nlava strip: worst frame coherence %.3f, weakest frame %.1f from a floor\n", lava.worstCoherence,
-                    lava.leastFromFloor);
+        std::printf("\nlava in play  worst frame coherence  least from floor  hue  least wall-lava hue\n");
+        for (size_t b = 0; b < sheets.size(); ++b) {
+            const LavaInPlayFigures lava = MeasureLavaInPlay(strip, sheets[b]);
+            std::printf("%-13s %21.3f %17.1f %4.0f %20.0f\n", Sheets[b], lava.worstCoherence, lava.leastFromFloor,
+                        lava.hue, lava.leastWallHue);
+        }
     } else {
         std::printf("\nlava strip unreadable\n");
         ok = false;

@@ -52,7 +52,7 @@ std::vector<LegendEntry> Entries() {
         {Thing(PaintButton), "Button", "opens and shuts the gate", {}, {O::Button}},
         {Thing(PaintGate), "Gate", "shut until you press it", {}, {O::Gate}},
         {Pickup(PaintBoot), "Boots", "walk over lava", {Boot}, {}},
-        {Ground([](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintLava(c, x, y, 0, b.accentDark); }), "Lava",
+        {Ground([](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintLava(c, x, y, 0, LavaOf(b)); }), "Lava",
          "no way over it barefoot", {Lava}, {}},
         {Pickup(PaintAnkh), "Ankh", "shields you a while", {Ankh}, {}},
         {Pickup(PaintRing), "Ring", "freezes the enemy", {Ring}, {}},

@@ -190,7 +190,7 @@ void SheetDrawer::Configured() {
     Ground(wallTile, [](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintWall(c, x, y, b); });
     Ground(barrierTile, PaintBarrier, 0);
     Ground(barrier2Tile, PaintBarrier, 1);
-    Ground(lavaTile, [](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintLava(c, x, y, 0, b.accentDark); });
+    Ground(lavaTile, [](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintLava(c, x, y, 0, LavaOf(b)); });
     Ground(crumblingFloorTile, [](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintCrumblingFloor(c, x, y, b); });
     Ground(wallTrapTile, [](Canvas& c, int32_t x, int32_t y, const Band& b) { PaintWallTrap(c, x, y, b); });
     Ground(zapperOffTile, PaintZapper, false);

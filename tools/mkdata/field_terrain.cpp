@@ -477,12 +477,38 @@ void PaintMarker(Canvas& c, int32_t x, int32_t y, const Band& b, int32_t sign) {
     });
 }
 
-void PaintLava(Canvas& c, int32_t x, int32_t y, double phase, uint32_t tint) {
+LavaLook LavaOf(const Band& band) { return {band.accentDark, band.lavaHueTurn}; }
+
+namespace {
+
+// The colour with its hue turned by `degrees`, and brought back up to its
+// brightness where the turn darkened it (as far as the channels reach), so
+// a redder melt still glows.
+uint32_t TurnHue(uint32_t colour, double degrees) {
+    const double r = (colour >> 16 & 255) / 255.0, g = (colour >> 8 & 255) / 255.0, b = (colour & 255) / 255.0;
+    const double top = std::max({r, g, b}), chroma = top - std::min({r, g, b});
+    if (chroma <= 0) return colour;
+    double hue = top == r ? std::fmod((g - b) / chroma + 6, 6) : top == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+    hue = std::fmod(hue + degrees / 60 + 12, 6);
+    const double x = chroma * (1 - std::fabs(std::fmod(hue, 2) - 1)), low = top - chroma;
+    const double rgb[6][3] = {{chroma, x, 0}, {x, chroma, 0}, {0, chroma, x}, {0, x, chroma}, {x, 0, chroma}, {chroma, 0, x}};
+    const double* s = rgb[static_cast<int>(hue)];
+    auto luma = [](double red, double green, double blue) { return 0.299 * red + 0.587 * green + 0.114 * blue; };
+    const double turned = luma(s[0] + low, s[1] + low, s[2] + low);
+    const double gain = turned > 0 ? std::max(1.0, luma(r, g, b) / turned) : 1;
+    auto channel = [&](double v) { return static_cast<int>(std::lround(std::min(1.0, (v + low) * gain) * 255)); };
+    return Rgb(channel(s[0]), channel(s[1]), channel(s[2]));
+}
+
+} // namespace
+
+void PaintLava(Canvas& c, int32_t x, int32_t y, double phase, LavaLook look) {
     // Molten rock with floating crust: noise without any direction, every
     // layer repeating once per cell. The flow walks a small circle through
     // the noise, so the loop closes where it began.
+    auto melt = [&](uint32_t orange) { return TurnHue(orange, look.hueTurn); };
     const double t = 2 * Pi * phase, dx = 2.5 * std::cos(t), dy = 2.5 * std::sin(t);
-    const uint32_t crust = Mix(Rgb(60, 12, 6), tint, 0.4), deep = Mix(Rgb(150, 30, 8), tint, 0.2);
+    const uint32_t crust = Mix(Rgb(60, 12, 6), look.crust, 0.4), deep = Mix(melt(Rgb(150, 30, 8)), look.crust, 0.2);
     for (int32_t j = 0; j < Cell; ++j)
         for (int32_t i = 0; i < Cell; ++i) {
             const double u = i + 0.5, v = j + 0.5;
@@ -493,8 +519,8 @@ void PaintLava(Canvas& c, int32_t x, int32_t y, double phase, uint32_t tint) {
             heat = std::clamp(heat, 0.0, 1.0);
             uint32_t p;
             if (heat < 0.42) p = Mix(crust, deep, heat / 0.42);
-            else if (heat < 0.7) p = Mix(Rgb(214, 64, 12), Rgb(255, 146, 26), (heat - 0.42) / 0.28);
-            else p = Mix(Rgb(255, 178, 44), Rgb(255, 246, 176), (heat - 0.7) / 0.3);
+            else if (heat < 0.7) p = Mix(melt(Rgb(214, 64, 12)), melt(Rgb(255, 146, 26)), (heat - 0.42) / 0.28);
+            else p = Mix(melt(Rgb(255, 178, 44)), melt(Rgb(255, 246, 176)), (heat - 0.7) / 0.3);
             c.Put(x + i, y + j, p);
         }
     // Two small bubbles that swell and burst once per loop, at different
@@ -505,13 +531,14 @@ void PaintLava(Canvas& c, int32_t x, int32_t y, double phase, uint32_t tint) {
         double life = std::fmod(phase + offset, 1.0);
         if (life < 0.72) {
             double r = 0.6 + 1.2 * life / 0.72;
-            pen.Disc(bx, by, r + 0.5, Solid(Rgb(200, 64, 14)));
-            pen.Disc(bx, by, r, Radial(bx - r * 0.35, by - r * 0.35, r * 1.4, Rgb(255, 214, 120), Rgb(255, 130, 24)));
+            pen.Disc(bx, by, r + 0.5, Solid(melt(Rgb(200, 64, 14))));
+            pen.Disc(bx, by, r,
+                     Radial(bx - r * 0.35, by - r * 0.35, r * 1.4, melt(Rgb(255, 214, 120)), melt(Rgb(255, 130, 24))));
         } else {
             double spread = 1.5 + (life - 0.72) * 7;
             for (int32_t k = 0; k < 5; ++k) {
                 double a = k * 2 * Pi / 5 + 0.3;
-                pen.Disc(bx + spread * std::cos(a), by + spread * std::sin(a), 0.6, Solid(Rgb(255, 190, 90)));
+                pen.Disc(bx + spread * std::cos(a), by + spread * std::sin(a), 0.6, Solid(melt(Rgb(255, 190, 90))));
             }
         }
     }

@@ -15,6 +15,7 @@ struct Band {
     uint32_t wallLight, wallMid, wallDark;
     uint32_t accent, accentDark; // wards, markers, arrows, ornaments
     uint32_t enemyBody, enemyDark;
+    double lavaHueTurn; // degrees from plain orange lava, negative toward red
 };
 
 constexpr int32_t BandCount = 7;

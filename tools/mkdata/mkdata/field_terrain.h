@@ -25,6 +25,13 @@ void PaintArrow(Canvas& canvas, int32_t x, int32_t y, const Band& band, Heading 
 void PaintOrnament(Canvas& canvas, int32_t x, int32_t y, const Band& band);
 // The five inlaid floor signs of the editor's marker codes, 0..4.
 void PaintMarker(Canvas& canvas, int32_t x, int32_t y, const Band& band, int32_t sign);
+// How lava looks: its cooling crust leans toward `crust`, and the melt's hue
+// is turned by `hueTurn` degrees from plain orange (negative toward red).
+struct LavaLook {
+    uint32_t crust = LavaCrust;
+    double hueTurn = 0;
+};
+// A band's own lava: its crust in the band's dark accent, its melt turned.
+LavaLook LavaOf(const Band& band);
 // Molten rock; `phase` 0..1 runs one loop of its flow, which tiles seamlessly.
-// Its cooling crust leans toward `tint`, the band's own colour.
-void PaintLava(Canvas& canvas, int32_t x, int32_t y, double phase, uint32_t tint = LavaCrust);
+void PaintLava(Canvas& canvas, int32_t x, int32_t y, double phase, LavaLook look = {});
