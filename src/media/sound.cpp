@@ -69,6 +69,17 @@ void RecordMusic(SoundCall call, const MusicSegment* segment) {
     Record(event);
 }
 
+// A segment started or stopped: recorded, and passed on when it was loaded.
+void SendMusic(SoundCall call, const MusicSegment& music, void (*toPlatform)(int segment)) {
+    if (muted) {
+        return;
+    }
+    RecordMusic(call, &music);
+    if (music.loaded) {
+        toPlatform(music.segment);
+    }
+}
+
 } // namespace
 
 bool SoundBuffer::Create() {
@@ -101,10 +112,8 @@ bool SoundBuffer::LoadWave(const std::string& fileName) {
     return true;
 }
 
-bool soundsHeld = false;
-
 void SoundBuffer::Play() {
-    if (muted || soundsHeld) {
+    if (muted) {
         return;
     }
     RecordEffect(SoundCall::EffectPlay, *this, 0);
@@ -112,7 +121,7 @@ void SoundBuffer::Play() {
 }
 
 void SoundBuffer::Stop() {
-    if (muted || soundsHeld) {
+    if (muted) {
         return;
     }
     RecordEffect(SoundCall::EffectStop, *this, 0);
@@ -161,25 +170,9 @@ bool MusicSegment::LoadMusic(const std::string& name) {
     return loaded;
 }
 
-void MusicSegment::Play() {
-    if (muted || soundsHeld) {
-        return;
-    }
-    RecordMusic(SoundCall::MusicPlay, this);
-    if (loaded) {
-        plat::PlayMusic(segment);
-    }
-}
+void MusicSegment::Play() { SendMusic(SoundCall::MusicPlay, *this, plat::PlayMusic); }
 
-void MusicSegment::Stop() {
-    if (muted || soundsHeld) {
-        return;
-    }
-    RecordMusic(SoundCall::MusicStop, this);
-    if (loaded) {
-        plat::StopMusic(segment);
-    }
-}
+void MusicSegment::Stop() { SendMusic(SoundCall::MusicStop, *this, plat::StopMusic); }
 
 bool MusicSegment::IsPlaying() const { return loaded && plat::MusicPlaying(segment); }
 
@@ -188,7 +181,7 @@ void MuteSounds(bool mute) { muted = mute; }
 bool SoundsMuted() { return muted; }
 
 void PlayResourceSound(const std::string& name, SoundMode mode) {
-    if (muted || soundsHeld) {
+    if (muted) {
         return;
     }
     SoundEvent event;

@@ -16,7 +16,8 @@ public:
     // Takes a copy of the map as the level model holds it now.
     MapProof(int32_t enemyDelay, uint64_t positionLimit = DefaultPositionLimit);
     // See LevelSearch::Advance; the level model and the game values are the
-    // search's own meanwhile.
+    // search's own meanwhile. Run it inside a RulesOnlyScope, which keeps
+    // the search unseen and unheard and the player's keys away from it.
     bool Advance(uint64_t positions);
     const SearchResult& Result() const { return search_.Result(); }
     // For a map not proven winnable, what the player cannot reach: "the gem
