@@ -69,6 +69,15 @@ void RecordMusic(SoundCall call, const MusicSegment* segment) {
     Record(event);
 }
 
+// An effect started or stopped: recorded, and passed on.
+void SendEffect(SoundCall call, const SoundBuffer& buffer, void (*toPlatform)(int voice)) {
+    if (muted) {
+        return;
+    }
+    RecordEffect(call, buffer, 0);
+    toPlatform(buffer.voice);
+}
+
 // A segment started or stopped: recorded, and passed on when it was loaded.
 void SendMusic(SoundCall call, const MusicSegment& music, void (*toPlatform)(int segment)) {
     if (muted) {
@@ -112,21 +121,9 @@ bool SoundBuffer::LoadWave(const std::string& fileName) {
     return true;
 }
 
-void SoundBuffer::Play() {
-    if (muted) {
-        return;
-    }
-    RecordEffect(SoundCall::EffectPlay, *this, 0);
-    plat::PlayVoice(voice);
-}
+void SoundBuffer::Play() { SendEffect(SoundCall::EffectPlay, *this, plat::PlayVoice); }
 
-void SoundBuffer::Stop() {
-    if (muted) {
-        return;
-    }
-    RecordEffect(SoundCall::EffectStop, *this, 0);
-    plat::StopVoice(voice);
-}
+void SoundBuffer::Stop() { SendEffect(SoundCall::EffectStop, *this, plat::StopVoice); }
 
 void SoundBuffer::SetPan(int32_t newPan) {
     if (muted) {

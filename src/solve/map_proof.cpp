@@ -65,8 +65,6 @@ void MapProof::Start() const {
     lm.messageCount = 0;
 }
 
-bool MapProof::Advance(uint64_t positions) { return search_.Advance(positions); }
-
 std::string MapProof::Unreached() {
     const SearchResult& result = search_.Result();
     Start();

@@ -18,7 +18,7 @@ public:
     // See LevelSearch::Advance; the level model and the game values are the
     // search's own meanwhile. Run it inside a RulesOnlyScope, which keeps
     // the search unseen and unheard and the player's keys away from it.
-    bool Advance(uint64_t positions);
+    bool Advance(uint64_t positions) { return search_.Advance(positions); }
     const SearchResult& Result() const { return search_.Result(); }
     // For a map not proven winnable, what the player cannot reach: "the gem
     // at cell (X, Y)" or "the exit at cell (X, Y) after taking the gem";
