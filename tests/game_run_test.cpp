@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // LevelRun files: the text format read back as written and damaged files
 // refused with a reason; runs replayed by the frame rules, the shipped
-// solutions among them, hold for the levels as built now.
+// solutions among them, hold for the levels as built now; a run checked in
+// the middle of the program is neither heard nor left behind.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,11 +12,18 @@
 #include <string>
 
 #include "assets/config.h"
+#include "game/disc.h"
+#include "game/game_values.h"
+#include "game/rules_only_scope.h"
 #include "game/run_file.h"
 #include "game/run_replay.h"
+#include "level/level_builder.h"
 #include "level/level_model.h"
 #include "level/presentation.h"
 #include "media/display.h"
+#include "media/input.h"
+#include "media/sound.h"
+#include "media/sound_log.h"
 #include "platform/platform.h"
 #include "support/temp_folder.h"
 
@@ -148,6 +156,45 @@ TEST_F(RunReplayTest, AFrameLimitStopsTheReplayShortOfTheExit) {
     const RunReplay part = ReplayRun(solution, 3);
     EXPECT_EQ(part.frames, 3);
     EXPECT_FALSE(part.reachedExit);
+}
+
+TEST_F(RunReplayTest, ACheckInTheScopeIsUnheardAndLeavesThePlayAsItWas) {
+    const LevelRun solution = Solution(1);
+    std::string reason;
+    soundLog.Clear();
+    ASSERT_TRUE(RunHolds(solution, reason)) << reason;
+    ASSERT_FALSE(soundLog.events.empty()) << "the run makes sounds when heard";
+
+    // A game in the middle of level 5, a key held, the menu music on.
+    game = GameValues{};
+    game.level = 5;
+    game.score = 1234;
+    BuildLevel(5);
+    lm.x = 3;
+    keyState[ScanLeft] = 0x80;
+    levelMusic = &menuMusic;
+    discDice.drawn = {2};
+    display.drawingEnabled = true;
+    const LevelModel level = lm;
+    soundLog.Clear();
+    {
+        const RulesOnlyScope rulesOnly;
+        EXPECT_FALSE(display.drawingEnabled);
+        EXPECT_TRUE(SoundsMuted());
+        EXPECT_TRUE(AsyncKeysKeptAway());
+        EXPECT_TRUE(RunHolds(solution, reason)) << reason;
+    }
+    EXPECT_TRUE(soundLog.events.empty()) << soundLog.events.size() << " sound calls went through";
+    EXPECT_EQ(game.level, 5);
+    EXPECT_EQ(game.score, 1234);
+    EXPECT_TRUE(lm == level);
+    EXPECT_EQ(keyState[ScanLeft], 0x80);
+    EXPECT_EQ(levelMusic, &menuMusic);
+    EXPECT_EQ(discDice.drawn, std::vector<uint8_t>{2});
+    EXPECT_TRUE(display.drawingEnabled);
+    EXPECT_FALSE(SoundsMuted());
+    EXPECT_FALSE(AsyncKeysKeptAway());
+    keyState[ScanLeft] = 0;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/play_frame.h"
 #include "app/watch.h"
 #include "game/run_best.h"
+#include "game/rules_only_scope.h"
 #include "game/run_replay.h"
 #include "game/run_record.h"
 #include "level/presentation.h"

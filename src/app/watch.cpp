@@ -10,6 +10,7 @@
 #include "game/game_values.h"
 #include "game/level_exit.h"
 #include "game/play_frame.h"
+#include "game/rules_only_scope.h"
 #include "game/run_replay.h"
 #include "game/status_messages.h"
 #include "level/level_builder.h"
@@ -64,12 +65,8 @@ PlayOutcome WatchedDeath() {
     return DeathConditionHolds() && !OnOpenExit() ? PlayOutcome::Stopped : PlayOutcome::Playing;
 }
 
-const FrameHandling watchHandling{.exit = WatchedExit,
-                                  .death = WatchedDeath,
-                                  .buildLevelOnEntry = true,
-                                  .ankhExpiryFirst = true,
-                                  .eruptionsAndExtraLives = true,
-                                  .keysRead = WatchedKeys};
+const FrameHandling watchHandling{
+    .exit = WatchedExit, .death = WatchedDeath, .rules = FrameRules::Game, .keysRead = WatchedKeys};
 
 bool ReadRunFile(const std::string& path, LevelRun& run, std::string& reason) {
     std::string bytes;

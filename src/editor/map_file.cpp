@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/state_files.h"
 #include "level/level_placements.h"
 #include "level/level_model.h"
 #include "platform/player_files.h"
@@ -53,11 +54,7 @@ const char* ScanInteger(const char* text, int32_t& value) {
     return end;
 }
 
-std::string MapFileName(int32_t slot) {
-    char name[16];
-    std::snprintf(name, sizeof name, "map.%03d", slot);
-    return name;
-}
+std::string MapFileName(int32_t slot) { return SlotFileName("map", slot); }
 
 std::string MapFileText() {
     std::string out;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -12,10 +11,9 @@
 #include "editor/map_tools.h"
 #include "editor/proof_play.h"
 #include "editor/test_play.h"
-#include "game/game_values.h"
+#include "game/rules_only_scope.h"
 #include "level/level_model.h"
 #include "level/level_placements.h"
-#include "level/presentation.h"
 #include "media/display.h"
 #include "media/input.h"
 #include "media/sound.h"
@@ -39,39 +37,6 @@ int32_t proofDelay = 0;
 std::vector<uint8_t> wayFound;
 std::string message;
 bool keyWasDown = false;
-
-// Everything a slice of the search plays its frames on, kept for the
-// editor and put back afterwards; the search draws nothing (and the proof
-// mutes the sounds itself).
-class EditorKept {
-public:
-    EditorKept() : level_(lm), values_(game), presentation_(presentation), drawer_(fielddrawer),
-                   tiles_(tilesource), drawing_(display.drawingEnabled) {
-        std::memcpy(keys_, keyState, sizeof keys_);
-        UseSilentPresentation();
-        display.drawingEnabled = false;
-    }
-    ~EditorKept() {
-        lm = level_;
-        game = values_;
-        presentation = presentation_;
-        fielddrawer = drawer_;
-        tilesource = tiles_;
-        display.drawingEnabled = drawing_;
-        std::memcpy(keyState, keys_, sizeof keys_);
-    }
-    EditorKept(const EditorKept&) = delete;
-    EditorKept& operator=(const EditorKept&) = delete;
-
-private:
-    LevelModel level_;
-    GameValues values_;
-    Presentation presentation_;
-    FieldDrawer drawer_;
-    TileSource tiles_;
-    bool drawing_;
-    uint8_t keys_[256];
-};
 
 int32_t SliderDelay() { return sliderEnemyDelay[std::clamp(editor.speedSetting, 0, 3)]; }
 
@@ -117,7 +82,8 @@ std::string Verdict(MapProof& found) {
 void SearchSlice() {
     bool done = false;
     {
-        const EditorKept kept;
+        // The editor's game, map and keys come back after the slice.
+        const RulesOnlyScope rulesOnly;
         done = proof->Advance(SlicePositions);
         if (done) {
             message = Verdict(*proof);

@@ -3,19 +3,19 @@
 
 #include "editor/test_play.h"
 #include "game/death.h"
+#include "game/run_file.h"
 #include "level/level_model.h"
 #include "media/input.h"
-#include "solve/level_search.h"
 
 namespace {
 
 uint8_t held = 0;
 
 void HoldSolutionKeys(uint8_t keys[256]) {
-    keys[ScanLeft] = (held & InLeft) ? 0x80 : 0;
-    keys[ScanRight] = (held & InRight) ? 0x80 : 0;
-    keys[ScanUp] = (held & InUp) ? 0x80 : 0;
-    keys[ScanDown] = (held & InDown) ? 0x80 : 0;
+    keys[ScanLeft] = (held & RunLeft) ? 0x80 : 0;
+    keys[ScanRight] = (held & RunRight) ? 0x80 : 0;
+    keys[ScanUp] = (held & RunUp) ? 0x80 : 0;
+    keys[ScanDown] = (held & RunDown) ? 0x80 : 0;
 }
 
 } // namespace

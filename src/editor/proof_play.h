@@ -7,7 +7,7 @@
 #include <vector>
 
 // Runs test play of the map in the level model with the given enemy delay
-// and `inputs` (InputBits of solve/level_search.h) and puts the map back;
+// and `inputs` (RunKey of game/run_file.h) and puts the map back;
 // true when the last input's frame is the one that takes the exit and no
 // earlier frame ends the test.
 bool PlaySolution(const std::vector<uint8_t>& inputs, int32_t enemyDelay);

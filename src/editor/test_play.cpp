@@ -88,13 +88,7 @@ PlayOutcome TestExit() {
     return PlayOutcome::Playing;
 }
 
-// The map is the level, and neither the final level's eruptions nor extra
-// lives belong to a test.
-const FrameHandling testHandling{.exit = TestExit,
-                                 .death = TestDeath,
-                                 .buildLevelOnEntry = false,
-                                 .ankhExpiryFirst = false,
-                                 .eruptionsAndExtraLives = false};
+const FrameHandling testHandling{.exit = TestExit, .death = TestDeath, .rules = FrameRules::TestPlay};
 
 } // namespace
 

@@ -55,11 +55,11 @@ void EnterLevelIfNeeded(const FrameHandling& handling) {
     // Always from scratch: a death rebuilds the level and the rest of that
     // frame still runs on it (the enemy steps, the timer counts), so the level
     // would otherwise start a little played.
-    if (handling.buildLevelOnEntry) {
+    if (handling.rules == FrameRules::Game) {
         BuildLevel(game.level);
     }
     presentation.enterLevelSequence();
-    if (handling.buildLevelOnEntry) {
+    if (handling.rules == FrameRules::Game) {
         StartRunRecording();
     }
 }
@@ -186,15 +186,12 @@ PlayOutcome RecordKeys() {
 
 } // namespace
 
-const FrameHandling playHandling{.exit = LeaveLevel,
-                                 .death = CheckDeath,
-                                 .buildLevelOnEntry = true,
-                                 .ankhExpiryFirst = true,
-                                 .eruptionsAndExtraLives = true,
-                                 .keysRead = RecordKeys};
+const FrameHandling playHandling{
+    .exit = LeaveLevel, .death = CheckDeath, .rules = FrameRules::Game, .keysRead = RecordKeys};
 
 PlayOutcome PlayFrameRules(Pacing pacing, const FrameHandling& handling) {
-    if (handling.ankhExpiryFirst && lm.ankhActive) {
+    const bool gameRules = handling.rules == FrameRules::Game;
+    if (gameRules && lm.ankhActive) {
         AnkhExpiry();
     }
     PlayOutcome outcome = PlayOutcome::Playing;
@@ -213,14 +210,14 @@ PlayOutcome PlayFrameRules(Pacing pacing, const FrameHandling& handling) {
     }
     ObjectRules();
     TerrainRulesUpToAnkh();
-    if (!handling.ankhExpiryFirst && lm.ankhActive) {
+    if (!gameRules && lm.ankhActive) {
         AnkhExpiry();
     }
     TerrainRulesFromArrows();
     if (lm.ringActive) {
         RingExpiry();
     }
-    if (handling.eruptionsAndExtraLives) {
+    if (gameRules) {
         if (game.level == LastLevel) {
             LastLevelEvents();
         }

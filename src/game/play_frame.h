@@ -12,21 +12,24 @@
 
 enum class Pacing { Waits, None };
 
-// What play and the editor's test play do differently within the one frame.
+// Whose rules a frame follows.
+// - Game: the level not yet started is built afresh before it is entered;
+//   the Ankh wears off first thing in the frame; the final level erupts and
+//   the score earns extra lives.
+// - TestPlay: the level is the map being edited and is only entered; the
+//   Ankh wears off only after the Ankh test of the terrain rules, before the
+//   arrows; neither eruptions nor extra lives belong to a test.
+enum class FrameRules { Game, TestPlay };
+
+// What play, a watched or checked run, the editor's test play and a map's
+// proof do differently within the one frame.
 struct FrameHandling {
     // The player on the open exit. LevelLeft ends the frame there; anything
     // else lets it go on.
     PlayOutcome (*exit)();
     // Each of the frame's three death checks. Stopped ends the frame there.
     PlayOutcome (*death)();
-    // The level not yet started is built afresh before it is entered; test
-    // play's level is the map being edited and is only entered.
-    bool buildLevelOnEntry;
-    // The Ankh wears off first thing in the frame; otherwise only after the
-    // Ankh test of the terrain rules, before the arrows.
-    bool ankhExpiryFirst;
-    // The final level's eruptions and the extra life.
-    bool eruptionsAndExtraLives;
+    FrameRules rules;
     // Right after the keyboard is read, when set: play records the keys, a
     // watched run puts its own in their place. Stopped ends the frame
     // before any rule.

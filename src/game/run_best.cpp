@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "game/rules_only_scope.h"
 #include "game/run_replay.h"
 #include "platform/player_files.h"
 

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game/run_replay.h"
 
-#include <algorithm>
 #include <climits>
-#include <iterator>
 #include <string>
 
 #include "game/death.h"
@@ -14,9 +12,7 @@
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "level/presentation.h"
-#include "media/display.h"
 #include "media/input.h"
-#include "media/sound.h"
 
 namespace {
 
@@ -30,52 +26,9 @@ PlayOutcome ReplayExit() {
     return PlayOutcome::LevelLeft;
 }
 
-const FrameHandling replayHandling{.exit = ReplayExit,
-                                   .death = CheckDeath,
-                                   .buildLevelOnEntry = true,
-                                   .ankhExpiryFirst = true,
-                                   .eruptionsAndExtraLives = true};
+const FrameHandling replayHandling{.exit = ReplayExit, .death = CheckDeath, .rules = FrameRules::Game};
 
 } // namespace
-
-struct RulesOnlyScope::Saved {
-    GameValues game;
-    LevelModel level;
-    Presentation presentation;
-    FieldDrawer fielddrawer;
-    TileSource tilesource;
-    bool drawing;
-    bool soundsHeld;
-    MusicSegment* levelMusic;
-    DiscDice dice;
-    uint8_t keys[256];
-    SoundBuffer sounds[SoundCount];
-};
-
-RulesOnlyScope::RulesOnlyScope()
-    : saved_(new Saved{game, lm, presentation, fielddrawer, tilesource, display.drawingEnabled, soundsHeld,
-                       levelMusic, discDice, {}, {}}) {
-    std::copy(std::begin(keyState), std::end(keyState), saved_->keys);
-    std::copy(std::begin(sounds), std::end(sounds), saved_->sounds);
-    display.drawingEnabled = false;
-    soundsHeld = true;
-    UseSilentPresentation();
-}
-
-RulesOnlyScope::~RulesOnlyScope() {
-    game = saved_->game;
-    lm = saved_->level;
-    presentation = saved_->presentation;
-    fielddrawer = saved_->fielddrawer;
-    tilesource = saved_->tilesource;
-    display.drawingEnabled = saved_->drawing;
-    soundsHeld = saved_->soundsHeld;
-    levelMusic = saved_->levelMusic;
-    discDice = saved_->dice;
-    std::copy(std::begin(saved_->keys), std::end(saved_->keys), keyState);
-    std::copy(std::begin(saved_->sounds), std::end(saved_->sounds), sounds);
-    delete saved_;
-}
 
 void HoldRunKeys(uint8_t keys) {
     keyState[lm.leftKey & 0xFF] = (keys & RunLeft) ? 0x80 : 0;

@@ -18,27 +18,12 @@ struct RunReplay {
     std::vector<uint8_t> draws; // the Disc's outcomes drawn
 };
 
-// For as long as it lives: the rules alone, with nothing drawn and nothing
-// heard, so a run can be checked in the middle of the program; then the
-// game, the level, the presentation, the keys and the sounds as they were.
-class RulesOnlyScope {
-public:
-    RulesOnlyScope();
-    ~RulesOnlyScope();
-    RulesOnlyScope(const RulesOnlyScope&) = delete;
-    RulesOnlyScope& operator=(const RulesOnlyScope&) = delete;
-
-private:
-    struct Saved;
-    Saved* saved_;
-};
-
 // Holds the run's keys for one frame on the level's movement keys.
 void HoldRunKeys(uint8_t keys);
 
 // Plays at most `frameLimit` frames of the run on its level (a life lost
 // ends it), the Disc drawing the run's outcomes in turn and the dice's own
-// once they are used up. The caller provides the rules-only set-up.
+// once they are used up. The caller holds a RulesOnlyScope.
 RunReplay ReplayRun(const LevelRun& run, int32_t frameLimit = MostRunFrames);
 
 // Whether the run is a true one of its level as built now: its version

@@ -151,11 +151,13 @@ void ParseProgress(std::string_view bytes, int32_t& progress) {
     progress = windowsLineEnd ? 10 : static_cast<uint8_t>(bytes[0]);
 }
 
-std::string SaveFileName(int32_t slot) {
-    char name[16];
-    std::snprintf(name, sizeof name, "save.%03d", slot);
-    return name;
+std::string SlotFileName(const char* kind, int32_t slot) {
+    char number[16];
+    std::snprintf(number, sizeof number, ".%03d", slot);
+    return kind + std::string(number);
 }
+
+std::string SaveFileName(int32_t slot) { return SlotFileName("save", slot); }
 
 std::string ProgressFileLocation() {
     std::error_code error;

@@ -43,6 +43,9 @@ void ParseRecord(std::string_view bytes, int32_t& record);
 // line end 13 10. An empty file leaves `progress` as it was.
 void ParseProgress(std::string_view bytes, int32_t& progress);
 
+// A numbered slot's file, a saved game's or an editor's map: "save.001",
+// "map.005" and so on.
+std::string SlotFileName(const char* kind, int32_t slot);
 // "save.001" ... "save.005" for slots 1 to 5.
 std::string SaveFileName(int32_t slot);
 // Where the player finds progress.dat, for the message that it is missing.

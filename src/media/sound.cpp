@@ -69,6 +69,26 @@ void RecordMusic(SoundCall call, const MusicSegment* segment) {
     Record(event);
 }
 
+// An effect started or stopped: recorded, and passed on.
+void SendEffect(SoundCall call, const SoundBuffer& buffer, void (*toPlatform)(int voice)) {
+    if (muted) {
+        return;
+    }
+    RecordEffect(call, buffer, 0);
+    toPlatform(buffer.voice);
+}
+
+// A segment started or stopped: recorded, and passed on when it was loaded.
+void SendMusic(SoundCall call, const MusicSegment& music, void (*toPlatform)(int segment)) {
+    if (muted) {
+        return;
+    }
+    RecordMusic(call, &music);
+    if (music.loaded) {
+        toPlatform(music.segment);
+    }
+}
+
 } // namespace
 
 bool SoundBuffer::Create() {
@@ -101,23 +121,9 @@ bool SoundBuffer::LoadWave(const std::string& fileName) {
     return true;
 }
 
-bool soundsHeld = false;
+void SoundBuffer::Play() { SendEffect(SoundCall::EffectPlay, *this, plat::PlayVoice); }
 
-void SoundBuffer::Play() {
-    if (muted || soundsHeld) {
-        return;
-    }
-    RecordEffect(SoundCall::EffectPlay, *this, 0);
-    plat::PlayVoice(voice);
-}
-
-void SoundBuffer::Stop() {
-    if (muted || soundsHeld) {
-        return;
-    }
-    RecordEffect(SoundCall::EffectStop, *this, 0);
-    plat::StopVoice(voice);
-}
+void SoundBuffer::Stop() { SendEffect(SoundCall::EffectStop, *this, plat::StopVoice); }
 
 void SoundBuffer::SetPan(int32_t newPan) {
     if (muted) {
@@ -161,25 +167,9 @@ bool MusicSegment::LoadMusic(const std::string& name) {
     return loaded;
 }
 
-void MusicSegment::Play() {
-    if (muted || soundsHeld) {
-        return;
-    }
-    RecordMusic(SoundCall::MusicPlay, this);
-    if (loaded) {
-        plat::PlayMusic(segment);
-    }
-}
+void MusicSegment::Play() { SendMusic(SoundCall::MusicPlay, *this, plat::PlayMusic); }
 
-void MusicSegment::Stop() {
-    if (muted || soundsHeld) {
-        return;
-    }
-    RecordMusic(SoundCall::MusicStop, this);
-    if (loaded) {
-        plat::StopMusic(segment);
-    }
-}
+void MusicSegment::Stop() { SendMusic(SoundCall::MusicStop, *this, plat::StopMusic); }
 
 bool MusicSegment::IsPlaying() const { return loaded && plat::MusicPlaying(segment); }
 
@@ -188,7 +178,7 @@ void MuteSounds(bool mute) { muted = mute; }
 bool SoundsMuted() { return muted; }
 
 void PlayResourceSound(const std::string& name, SoundMode mode) {
-    if (muted || soundsHeld) {
+    if (muted) {
         return;
     }
     SoundEvent event;

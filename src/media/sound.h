@@ -68,10 +68,6 @@ public:
 
 extern SoundBuffer sounds[SoundCount];
 
-// While set, effects, WAVE sounds and music neither start nor stop: a run
-// checked by the rules in the middle of the program is not heard.
-extern bool soundsHeld;
-
 class MusicSegment {
 public:
     // Reads a MIDI file from the current directory; false when it is missing
@@ -101,7 +97,8 @@ void PlayResourceSound(const std::string& name, SoundMode mode);
 void StopResourceSound();
 
 // While muted, the effects, the music and the resource sounds neither play
-// nor change nor are recorded: for rules run where no one is to hear them.
+// nor change nor are recorded: for rules run where no one is to hear them
+// (a map's proof, a run checked; see RulesOnlyScope).
 void MuteSounds(bool muted);
 bool SoundsMuted();
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "solve/level_search.h"
 
-#include "game/run_replay.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -15,7 +13,6 @@
 #include "solve/bounds.h"
 #include "game/game_values.h"
 #include "level/level_model.h"
-#include "media/input.h"
 
 namespace {
 
@@ -387,9 +384,6 @@ private:
     std::vector<Node> nodes_;
     std::vector<std::vector<Position>> queue_; // by frames plus bound
 };
-
-// The search's inputs are a run's keys, bit for bit.
-void HoldFrameKeys(uint8_t input) { HoldRunKeys(input); }
 
 LevelSearch::LevelSearch(SearchRules rules, uint64_t positionLimit)
     : search_(std::make_unique<Search>(std::move(rules), positionLimit)) {}

@@ -18,26 +18,20 @@
 #include <memory>
 #include <vector>
 
-// The direction keys held during one frame.
-enum InputBits : uint8_t { InLeft = RunLeft, InRight = RunRight, InUp = RunUp, InDown = RunDown };
 // What a player can do in a frame: nothing, one of four steps or one of four
 // diagonals. Two opposite keys are left out: together they can only open a
 // lock beside the player and step back, which two frames do as well.
 inline constexpr uint8_t FrameInputs[9] = {0,
-                                           InLeft,
-                                           InRight,
-                                           InUp,
-                                           InDown,
-                                           InLeft | InUp,
-                                           InLeft | InDown,
-                                           InRight | InUp,
-                                           InRight | InDown};
+                                           RunLeft,
+                                           RunRight,
+                                           RunUp,
+                                           RunDown,
+                                           RunLeft | RunUp,
+                                           RunLeft | RunDown,
+                                           RunRight | RunUp,
+                                           RunRight | RunDown};
 
 enum class FrameOutcome { Playing, Died, Completed };
-
-// Holds the input's keys in the key state, on the level's own key layout,
-// for the rules of the next frame to read.
-void HoldFrameKeys(uint8_t input);
 
 struct SearchResult {
     bool winnable = false;

@@ -9,8 +9,7 @@
 #include "game/death.h"
 #include "game/game_values.h"
 #include "game/play_frame.h"
-#include "media/input.h"
-#include "media/sound.h"
+#include "game/run_replay.h"
 #include "solve/bounds.h"
 
 namespace {
@@ -32,14 +31,10 @@ PlayOutcome ProofDeath() {
 
 // Test play's rules, with the exit and a death only noted: no animation,
 // no sequence, no file written.
-const FrameHandling proofHandling{.exit = ProofExit,
-                                  .death = ProofDeath,
-                                  .buildLevelOnEntry = false,
-                                  .ankhExpiryFirst = false,
-                                  .eruptionsAndExtraLives = false};
+const FrameHandling proofHandling{.exit = ProofExit, .death = ProofDeath, .rules = FrameRules::TestPlay};
 
 FrameOutcome ProofFrame(uint8_t input) {
-    HoldFrameKeys(input);
+    HoldRunKeys(input);
     outcome = FrameOutcome::Playing;
     PlayFrameRules(Pacing::None, proofHandling);
     return outcome;
@@ -68,17 +63,6 @@ void MapProof::Start() const {
     lm.levelStarted = true;
     std::fill(std::begin(lm.messageQueue), std::end(lm.messageQueue), 0);
     lm.messageCount = 0;
-}
-
-bool MapProof::Advance(uint64_t positions) {
-    const bool wasMuted = SoundsMuted();
-    const bool keysWereAway = AsyncKeysKeptAway();
-    MuteSounds(true);
-    KeepAsyncKeysAway(true);
-    const bool done = search_.Advance(positions);
-    KeepAsyncKeysAway(keysWereAway);
-    MuteSounds(wasMuted);
-    return done;
 }
 
 std::string MapProof::Unreached() {

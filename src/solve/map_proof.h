@@ -16,8 +16,9 @@ public:
     // Takes a copy of the map as the level model holds it now.
     MapProof(int32_t enemyDelay, uint64_t positionLimit = DefaultPositionLimit);
     // See LevelSearch::Advance; the level model and the game values are the
-    // search's own meanwhile.
-    bool Advance(uint64_t positions);
+    // search's own meanwhile. Run it inside a RulesOnlyScope, which keeps
+    // the search unseen and unheard and the player's keys away from it.
+    bool Advance(uint64_t positions) { return search_.Advance(positions); }
     const SearchResult& Result() const { return search_.Result(); }
     // For a map not proven winnable, what the player cannot reach: "the gem
     // at cell (X, Y)" or "the exit at cell (X, Y) after taking the gem";

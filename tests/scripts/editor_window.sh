@@ -13,9 +13,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
-skip_unless_ready "${2:-}" Xvfb openbox xdotool import
-build=$(cd "${1:-build}" && pwd)
-work=$(game_copy "$build" editor)
+prepare_game_copy "${1:-build}" "${2:-}" editor Xvfb openbox xdotool import
 start_xvfb 800x600x24 "$work"
 start_openbox
 

@@ -12,9 +12,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
-skip_unless_ready "${2:-}" Xvfb openbox xdotool wmctrl
-build=$(cd "${1:-build}" && pwd)
-work=$(game_copy "$build" error-box)
+prepare_game_copy "${1:-build}" "${2:-}" error-box Xvfb openbox xdotool wmctrl
 start_xvfb 800x600x24 "$work"
 DISPLAY="$display" openbox >/dev/null 2>&1 &
 wm=$!

@@ -28,10 +28,7 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+. "$here/fail.sh"
 
 mkdir -p "$work/home" "$work/elsewhere"
 export HOME="$work/home"

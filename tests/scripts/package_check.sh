@@ -13,10 +13,7 @@ set -eu
 build=$(cd "${1:-build}" && pwd)
 work=$(mktemp -d /tmp/quarn-package-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+. "$(dirname "$0")/fail.sh"
 
 (cd "$build" && cpack -G DEB -B "$work" >"$work/log" 2>&1) || { tail "$work/log"; fail "cpack -G DEB"; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

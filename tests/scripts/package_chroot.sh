@@ -27,10 +27,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+. "$here/fail.sh"
 
 mkdir "$work/debs"
 sh "$here/package_check.sh" "$build" "$work/debs" >"$work/package.log" 2>&1 ||

@@ -17,10 +17,7 @@ command -v dpkg-buildflags >/dev/null || { echo "skipped: dpkg-buildflags (dpkg-
 source_dir=$(cd "$1" && pwd)
 work=$(mktemp -d /tmp/quarn-packager-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+. "$(dirname "$0")/fail.sh"
 # Full hardening, as the packaging of a game facing outside files asks for.
 DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export DEB_BUILD_MAINT_OPTIONS

@@ -15,9 +15,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
-skip_unless_ready "${3:-}" Xvfb openbox xdotool wmctrl import
-build=$(cd "$1" && pwd)
-work=$(game_copy "$build" pad)
+prepare_game_copy "$1" "${3:-}" pad Xvfb openbox xdotool wmctrl import
 cp "$2" "$work/quarn-pad-window"
 start_xvfb 800x600x24 "$work"
 DISPLAY="$display" openbox >/dev/null 2>&1 &

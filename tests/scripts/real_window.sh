@@ -15,9 +15,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
-skip_unless_ready "${2:-}" Xvfb openbox xdotool wmctrl import sox
-build=$(cd "${1:-build}" && pwd)
-work=$(game_copy "$build" window)
+prepare_game_copy "${1:-build}" "${2:-}" window Xvfb openbox xdotool wmctrl import sox
 start_xvfb 800x600x24 "$work"
 start_openbox
 

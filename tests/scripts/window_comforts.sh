@@ -13,9 +13,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
-skip_unless_ready "${2:-}" Xvfb openbox xdotool wmctrl xprop import
-build=$(cd "${1:-build}" && pwd)
-work=$(game_copy "$build" comforts)
+prepare_game_copy "${1:-build}" "${2:-}" comforts Xvfb openbox xdotool wmctrl xprop import
 failed_screen=/tmp/quarn-comforts-failed.png
 
 # ---- no display at all ------------------------------------------------------

@@ -29,6 +29,19 @@ game_copy() {
     echo "$copy"
 }
 
+# prepare_game_copy BUILD_DIR SKIP_REASON NAME TOOL...: skips as
+# skip_unless_ready does; otherwise sets $build to the build folder's full
+# path and $work to a new game copy named NAME.
+prepare_game_copy() {
+    copy_from=$1
+    copy_name=$3
+    skip_reason=$2
+    shift 3
+    skip_unless_ready "$skip_reason" "$@"
+    build=$(cd "$copy_from" && pwd)
+    work=$(game_copy "$build" "$copy_name")
+}
+
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$2/display" >/dev/null 2>&1 &
     xvfb=$!

@@ -77,7 +77,7 @@ void StartLevel(uint8_t level) {
 }
 
 FrameOutcome RunFrame(uint8_t input) {
-    HoldFrameKeys(input);
+    HoldRunKeys(input);
     const uint8_t level = game.level;
     PlayFrameRules(Pacing::None);
     soundLog.Clear();

@@ -11,6 +11,7 @@
 #include "editor/map_tools.h"
 #include "editor/proof_play.h"
 #include "game/game_values.h"
+#include "game/rules_only_scope.h"
 #include "level/level_builder.h"
 #include "level/level_model.h"
 #include "map_script.h"
@@ -78,7 +79,10 @@ int SolveMapFile(const std::string& path, int32_t enemyDelay, uint64_t positionL
         return 1;
     }
     MapProof proof(enemyDelay, positionLimit);
-    proof.Advance(UINT64_MAX);
+    {
+        const RulesOnlyScope rulesOnly;
+        proof.Advance(UINT64_MAX);
+    }
     const SearchResult& result = proof.Result();
     const bool proven = result.winnable && PlaysInTestPlay(result.inputs);
     if (proven) {

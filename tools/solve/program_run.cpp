@@ -76,18 +76,18 @@ ProgramRun RunLevel(uint8_t level, uint32_t maxMs, const std::function<bool(int3
 
 const char* KeyName(uint8_t bit) {
     switch (bit) {
-    case InLeft: return "Left";
-    case InRight: return "Right";
-    case InUp: return "Up";
+    case RunLeft: return "Left";
+    case RunRight: return "Right";
+    case RunUp: return "Up";
     default: return "Down";
     }
 }
 
 uint8_t ScanOf(uint8_t bit) {
     switch (bit) {
-    case InLeft: return ScanLeft;
-    case InRight: return ScanRight;
-    case InUp: return ScanUp;
+    case RunLeft: return ScanLeft;
+    case RunRight: return ScanRight;
+    case RunUp: return ScanUp;
     default: return ScanDown;
     }
 }
@@ -95,14 +95,14 @@ uint8_t ScanOf(uint8_t bit) {
 } // namespace
 
 void HoldArrows(uint8_t wanted) {
-    for (uint8_t bit : {InLeft, InRight, InUp, InDown}) {
+    for (uint8_t bit : {RunLeft, RunRight, RunUp, RunDown}) {
         plat::headless::SetKey(ScanOf(bit), (wanted & bit) != 0);
     }
 }
 
 std::string ArrowChanges(uint8_t held, uint8_t wanted, uint32_t ms) {
     std::string lines;
-    for (uint8_t bit : {InLeft, InRight, InUp, InDown}) {
+    for (uint8_t bit : {RunLeft, RunRight, RunUp, RunDown}) {
         if ((wanted & bit) != (held & bit)) {
             lines += "at " + std::to_string(ms) + " key " + ((wanted & bit) != 0 ? "down " : "up ") + KeyName(bit) +
                      "\n";
