@@ -142,18 +142,20 @@ public:
     // not drawn again, and the refresh is waited for asleep, so a screen
     // that stands still costs next to nothing.
     void PresentFrame(const uint32_t* pixels, bool changed) override {
-        ShowFrame(pixels, changed);
+        ShowPicture(pixels, changed, true);
         input_.FramePresented();
         pad_.FramePresented(SDL_GetTicks());
     }
-    void PresentInBetween(const uint32_t* pixels) override { ShowFrame(pixels, true); }
+    void PresentInBetween(const uint32_t* pixels) override { ShowPicture(pixels, true, false); }
 
-    void ShowFrame(const uint32_t* pixels, bool changed) {
+    // `frame`: one of the game's frames, kept for showing again, rather
+    // than a passing picture between two of them.
+    void ShowPicture(const uint32_t* pixels, bool changed, bool frame) {
         PumpEvents();
         const bool overlayChanged = UpdateOverlay();
         if (presenter_ && (changed || windowChanged_ || overlayChanged)) {
             windowChanged_ = false;
-            presenter_->Show(pixels, OverlayPixels());
+            presenter_->Show(pixels, OverlayPixels(), frame);
         }
         SleepUntilRefresh();
     }
