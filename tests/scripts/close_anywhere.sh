@@ -106,8 +106,7 @@ moving() {
     [ "$a" != "$(screen_sum)" ]
 }
 launch title
-sleep 4
-moving || fail "title: no spinning title to close"
+wait_true 10 moving || fail "title: no spinning title to close"
 close_within_a_second title
 
 in_screen "level selection" 220
