@@ -3,7 +3,9 @@
 // platform.cpp forwards every seam call to the backend in use.
 #pragma once
 
+#include "platform/pad_input.h"
 #include "platform/platform.h"
+#include "platform/press_rule.h"
 
 namespace plat {
 
@@ -22,7 +24,15 @@ public:
 
     virtual std::vector<DisplayMode> DisplayModes() = 0;
     virtual bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) = 0;
-    virtual void PresentFrame(const uint32_t* pixels, bool changed) = 0;
+    // One frame of the game: shown, then the input counts it (old taps are
+    // forgotten, a pad's stick moves the pointer on).
+    void PresentFrame(const uint32_t* pixels, bool changed) {
+        ShowFrame(pixels, changed);
+        input_.FramePresented();
+        pad_.FramePresented(TickCount());
+        FrameDone();
+    }
+    // A passing picture between two frames, which the input does not count.
     virtual void PresentInBetween(const uint32_t* pixels) = 0;
     virtual void ShowPointer(bool show) = 0;
     virtual void SetWindowIcon(int32_t width, int32_t height, const uint32_t* pixels) = 0;
@@ -31,6 +41,15 @@ public:
     virtual void ReadMouse(MouseReading& reading) = 0;
     virtual bool AsyncKeyDown(AsyncKey key) = 0;
     virtual bool WindowWentAway() = 0;
+
+protected:
+    virtual void ShowFrame(const uint32_t* pixels, bool changed) = 0;
+    // After a frame has been counted.
+    virtual void FrameDone() {}
+
+    // The keyboard, the mouse and the game controllers, as the game reads them.
+    PressRule input_;
+    PadInput pad_{input_};
 };
 
 Backend* MakeRealBackend();

@@ -8,6 +8,14 @@ namespace plat {
 void ScaleNearest(const uint32_t* src, int srcWidth, int srcHeight, uint32_t* dst, int dstWidth, int dstHeight,
                   int dstPitch) {
     if (srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0) return;
+    if (srcWidth == dstWidth && srcHeight == dstHeight) {
+        for (int y = 0; y < dstHeight; ++y) {
+            std::memcpy(dst + static_cast<size_t>(y) * static_cast<size_t>(dstPitch),
+                        src + static_cast<size_t>(y) * static_cast<size_t>(srcWidth),
+                        static_cast<size_t>(srcWidth) * sizeof(uint32_t));
+        }
+        return;
+    }
     std::vector<int> column(static_cast<size_t>(dstWidth));
     for (int x = 0; x < dstWidth; ++x) {
         column[static_cast<size_t>(x)] = static_cast<int>((2LL * x + 1) * srcWidth / (2LL * dstWidth));

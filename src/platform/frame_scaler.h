@@ -12,7 +12,8 @@ namespace plat {
 
 // Copies a srcWidth x srcHeight picture into a dstWidth x dstHeight one
 // (dstPitch pixels a row), each target pixel taking the source pixel its
-// centre falls on; equal rows are copied once and repeated.
+// centre falls on; equal rows are copied once and repeated, and a picture
+// of the same size is copied row by row.
 void ScaleNearest(const uint32_t* src, int srcWidth, int srcHeight, uint32_t* dst, int dstWidth, int dstHeight,
                   int dstPitch);
 

@@ -10,8 +10,6 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/input_script.h"
-#include "platform/pad_input.h"
-#include "platform/press_rule.h"
 #include "platform/png.h"
 
 namespace plat {
@@ -59,10 +57,8 @@ public:
     bool SetDisplayMode(int32_t width, int32_t height, int32_t bits) override {
         return ModeListed(DisplayModes(), width, height, bits);
     }
-    void PresentFrame(const uint32_t* pixels, bool changed) override {
-        Keep(pixels, changed);
-        input_.FramePresented();
-        pad_.FramePresented(TickCount());
+    void ShowFrame(const uint32_t* pixels, bool changed) override { Keep(pixels, changed); }
+    void FrameDone() override {
         if (onFramePresented_) {
             onFramePresented_();
         }
@@ -167,8 +163,6 @@ private:
     std::vector<ScriptEvent> script_;
     size_t next_ = 0;
     uint64_t micros_ = 0;
-    PressRule input_;
-    PadInput pad_{input_};
     bool closeSent_ = false;
 };
 

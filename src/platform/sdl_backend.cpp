@@ -15,8 +15,6 @@
 #include <thread>
 
 #include "platform/backend.h"
-#include "platform/pad_input.h"
-#include "platform/press_rule.h"
 #include "platform/quit_watch.h"
 #include "platform/sdl_presenter.h"
 #include "platform/settings.h"
@@ -141,19 +139,17 @@ public:
     // window already shows (unless it was exposed or resized meanwhile) is
     // not drawn again, and the refresh is waited for asleep, so a screen
     // that stands still costs next to nothing.
-    void PresentFrame(const uint32_t* pixels, bool changed) override {
-        ShowFrame(pixels, changed);
-        input_.FramePresented();
-        pad_.FramePresented(SDL_GetTicks());
-    }
-    void PresentInBetween(const uint32_t* pixels) override { ShowFrame(pixels, true); }
+    void ShowFrame(const uint32_t* pixels, bool changed) override { ShowPicture(pixels, changed, true); }
+    void PresentInBetween(const uint32_t* pixels) override { ShowPicture(pixels, true, false); }
 
-    void ShowFrame(const uint32_t* pixels, bool changed) {
+    // `frame`: one of the game's frames, kept for showing again, rather
+    // than a passing picture between two of them.
+    void ShowPicture(const uint32_t* pixels, bool changed, bool frame) {
         PumpEvents();
         const bool overlayChanged = UpdateOverlay();
         if (presenter_ && (changed || windowChanged_ || overlayChanged)) {
             windowChanged_ = false;
-            presenter_->Show(pixels, OverlayPixels());
+            presenter_->Show(pixels, OverlayPixels(), frame);
         }
         SleepUntilRefresh();
     }
@@ -477,10 +473,8 @@ private:
     bool overlayShown_ = false;
     uint32_t overlayChange_ = 0;
     std::vector<uint32_t> overlay_;
-    PressRule input_;
     bool padsReady_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
-    PadInput pad_{input_};
 };
 
 } // namespace

@@ -56,28 +56,29 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
 
 } // namespace
 
-// The processor's renderer where nothing is scaled, GL where it is; either
+// The window's own image where nothing is scaled, GL where it is; either
 // one stands in when the other cannot be had. Where GL is itself software,
-// the processor scales the frame with our own copy and its renderer shows it.
+// the processor scales the frame into the window's image with our own copy.
 bool SdlPresenter::Open(bool scaling) {
     Close();
+    scaling_ = scaling;
     const uint32_t accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-    const uint32_t processor = SDL_RENDERER_SOFTWARE;
-    renderer_ = SDL_CreateRenderer(window_, -1, scaling ? accelerated : processor);
-    ownScaling_ = false;
-    if (renderer_ && scaling && DrawsOnTheProcessor(renderer_)) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = SDL_CreateRenderer(window_, -1, processor);
-        ownScaling_ = renderer_ != nullptr;
+    if (scaling) {
+        renderer_ = SDL_CreateRenderer(window_, -1, accelerated);
+        if (renderer_ && DrawsOnTheProcessor(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
     }
     if (!renderer_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, scaling ? processor : accelerated);
+        byProcessor_ = SDL_GetWindowSurface(window_) != nullptr;
+        if (byProcessor_) return true;
+        renderer_ = SDL_CreateRenderer(window_, -1, accelerated);
     }
-    scaling_ = scaling;
     if (!renderer_) {
         return false;
     }
-    // The frame's own layout, so the processor's renderer copies it whole.
+    // The frame's own layout, so that it is uploaded as it is.
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, FrameWidth,
                                FrameHeight);
     if (frame_) {
@@ -90,67 +91,84 @@ void SdlPresenter::Close() {
     if (overlay_) SDL_DestroyTexture(overlay_);
     overlay_ = nullptr;
     if (upscaled_) SDL_DestroyTexture(upscaled_);
-    if (scaled_) SDL_DestroyTexture(scaled_);
-    scaled_ = nullptr;
-    scaledWidth_ = scaledHeight_ = 0;
-    clearedWidth_ = clearedHeight_ = 0;
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     upscaled_ = frame_ = nullptr;
     renderer_ = nullptr;
     upscaledMultiple_ = 0;
+    byProcessor_ = false;
+    cleared_ = nullptr;
 }
 
 void SdlPresenter::ShowAgain(const uint32_t* overlay) {
-    if (HasFrame()) Show(lastFrame_.data(), overlay);
+    if (HasFrame()) Show(lastFrame_.data(), overlay, true);
 }
 
-void SdlPresenter::Show(const uint32_t* pixels, const uint32_t* overlay) {
-    if (pixels != lastFrame_.data()) lastFrame_.assign(pixels, pixels + FrameWidth * FrameHeight);
+void SdlPresenter::Show(const uint32_t* pixels, const uint32_t* overlay, bool keep) {
+    if (keep && pixels != lastFrame_.data()) lastFrame_.assign(pixels, pixels + FrameWidth * FrameHeight);
     int outWidth = 0, outHeight = 0;
     SDL_GetWindowSizeInPixels(window_, &outWidth, &outHeight);
     if (outWidth <= 0 || outHeight <= 0) return;
     const SDL_Rect target = FrameTarget(outWidth, outHeight);
     const bool scaling = TargetScales(target);
-    if (!renderer_ || scaling != scaling_) {
+    if (!Ready() || scaling != scaling_) {
         Open(scaling);
     }
-    if (!frame_) return;
-    if (ownScaling_) {
-        ShowScaledByUs(pixels, target, outWidth, outHeight, overlay);
+    if (byProcessor_) {
+        ShowByProcessor(pixels, target, overlay);
         return;
     }
+    if (!frame_) return;
     SDL_UpdateTexture(frame_, nullptr, pixels, FrameWidth * 4);
     Draw(target, outWidth, outHeight, overlay);
 }
 
-// The frame scaled by our own copy straight into a texture of the target's
-// size, which the processor's renderer copies as it is. The bars beside the
-// picture stay black from one clear until the window's size changes.
-void SdlPresenter::ShowScaledByUs(const uint32_t* pixels, const SDL_Rect& target, int outWidth, int outHeight,
-                                  const uint32_t* overlay) {
-    if (!scaled_ || scaledWidth_ != target.w || scaledHeight_ != target.h) {
-        if (scaled_) SDL_DestroyTexture(scaled_);
-        scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, target.w,
-                                    target.h);
-        scaledWidth_ = target.w;
-        scaledHeight_ = target.h;
-        if (!scaled_) return;
+namespace {
+
+// Where the volume panel goes over the frame's corner.
+SDL_Rect OverlayCorner(const SDL_Rect& target) {
+    const int margin = 12 * target.w / FrameWidth;
+    return {target.x + margin, target.y + margin, OverlayWidth * target.w / FrameWidth,
+            OverlayHeight * target.h / FrameHeight};
+}
+
+// A picture in the frame's layout put into the window's image at `where`,
+// scaled to its size: by our own copy where the image has the frame's
+// layout, by SDL's conversion where it has another.
+void PutInto(SDL_Surface* image, const SDL_Rect& where, const uint32_t* pixels, int width, int height) {
+    if (image->format->format == SDL_PIXELFORMAT_XRGB8888) {
+        if (SDL_MUSTLOCK(image) && SDL_LockSurface(image) != 0) return;
+        const int pitch = image->pitch / 4;
+        uint32_t* origin = static_cast<uint32_t*>(image->pixels) + where.y * pitch + where.x;
+        ScaleNearest(pixels, width, height, origin, where.w, where.h, pitch);
+        if (SDL_MUSTLOCK(image)) SDL_UnlockSurface(image);
+        return;
     }
-    void* texels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(scaled_, nullptr, &texels, &pitch) != 0) return;
-    ScaleNearest(pixels, FrameWidth, FrameHeight, static_cast<uint32_t*>(texels), target.w, target.h, pitch / 4);
-    SDL_UnlockTexture(scaled_);
-    if (clearedWidth_ != outWidth || clearedHeight_ != outHeight) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        clearedWidth_ = outWidth;
-        clearedHeight_ = outHeight;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_XRGB8888);
+    if (!picture) return;
+    SDL_Rect to = where;
+    SDL_BlitScaled(picture, nullptr, image, &to);
+    SDL_FreeSurface(picture);
+}
+
+} // namespace
+
+// The frame straight into the window's image, which the window then shows.
+// The bars beside the picture stay black from one clear until the window's
+// image is made anew (at a new size).
+void SdlPresenter::ShowByProcessor(const uint32_t* pixels, const SDL_Rect& target, const uint32_t* overlay) {
+    SDL_Surface* image = SDL_GetWindowSurface(window_);
+    if (!image) return;
+    if (image != cleared_ || image->w != clearedWidth_ || image->h != clearedHeight_) {
+        SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0, 0, 0));
+        cleared_ = image;
+        clearedWidth_ = image->w;
+        clearedHeight_ = image->h;
     }
-    SDL_RenderCopy(renderer_, scaled_, nullptr, &target);
-    DrawOverlay(target, overlay);
-    SDL_RenderPresent(renderer_);
+    PutInto(image, target, pixels, FrameWidth, FrameHeight);
+    if (overlay) PutInto(image, OverlayCorner(target), overlay, OverlayWidth, OverlayHeight);
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlPresenter::Draw(const SDL_Rect& target, int outWidth, int outHeight, const uint32_t* overlay) {
@@ -186,9 +204,7 @@ void SdlPresenter::DrawOverlay(const SDL_Rect& target, const uint32_t* overlay) 
                                          OverlayHeight);
         }
         if (overlay_ && SDL_UpdateTexture(overlay_, nullptr, overlay, OverlayWidth * 4) == 0) {
-            const int margin = 12 * target.w / FrameWidth;
-            const SDL_Rect corner{target.x + margin, target.y + margin, OverlayWidth * target.w / FrameWidth,
-                                  OverlayHeight * target.h / FrameHeight};
+            const SDL_Rect corner = OverlayCorner(target);
             SDL_RenderCopy(renderer_, overlay_, nullptr, &corner);
         }
     }

@@ -7,9 +7,11 @@
 // A window that shows the frame at its own size (the usual 800 x 600 window,
 // or full screen on an 800 x 600 desktop) needs no scaling, and there the
 // frame is copied by the processor straight into the window's shared-memory
-// image. A GL renderer would only upload it and draw it again, which on a
-// machine without a graphics card (Mesa's software GL) costs several times as
-// much. The presenter changes renderer when the window's size calls for it.
+// image, in one pass and with no renderer between. A GL renderer would only
+// upload it and draw it again, which on a machine without a graphics card
+// (Mesa's software GL) costs several times as much; there the processor
+// scales the frame into the window's image itself. The presenter changes
+// between the two when the window's size calls for it.
 #pragma once
 
 #include <SDL.h>
@@ -37,12 +39,16 @@ public:
     SdlPresenter(const SdlPresenter&) = delete;
     SdlPresenter& operator=(const SdlPresenter&) = delete;
 
-    bool Ready() const { return frame_ != nullptr; }
-    // Shows one frame of FrameWidth x FrameHeight pixels, 0x00RRGGBB, with
-    // the panel (OverlayWidth x OverlayHeight) over its corner when given.
-    void Show(const uint32_t* pixels, const uint32_t* overlay);
-    // Shows the last frame again: after the window changed, on a screen that
-    // has nothing new to present.
+    bool Ready() const { return byProcessor_ || frame_ != nullptr; }
+    // Shows one picture of FrameWidth x FrameHeight pixels, 0x00RRGGBB,
+    // with the panel (OverlayWidth x OverlayHeight) over its corner when
+    // given. A picture kept is the one ShowAgain shows: the game's frames
+    // are kept, the passing pictures between two of them are not (a frame
+    // always follows them, and copying each would cost as much again as
+    // showing it).
+    void Show(const uint32_t* pixels, const uint32_t* overlay, bool keep);
+    // Shows the last frame kept again: after the window changed, on a screen
+    // that has nothing new to present.
     void ShowAgain(const uint32_t* overlay);
     bool HasFrame() const { return !lastFrame_.empty(); }
 
@@ -50,8 +56,7 @@ private:
     bool Open(bool scaling);
     void Close();
     void Draw(const SDL_Rect& target, int outWidth, int outHeight, const uint32_t* overlay);
-    void ShowScaledByUs(const uint32_t* pixels, const SDL_Rect& target, int outWidth, int outHeight,
-                        const uint32_t* overlay);
+    void ShowByProcessor(const uint32_t* pixels, const SDL_Rect& target, const uint32_t* overlay);
     void DrawOverlay(const SDL_Rect& target, const uint32_t* overlay);
 
     SDL_Window* window_;
@@ -60,12 +65,11 @@ private:
     SDL_Texture* upscaled_ = nullptr; // the frame at a whole multiple, when scaling
     int upscaledMultiple_ = 0;
     SDL_Texture* overlay_ = nullptr;
-    bool ownScaling_ = false;         // GL is software: we scale, the processor's renderer shows
-    SDL_Texture* scaled_ = nullptr;   // the frame at the target's size, when we scale
-    int scaledWidth_ = 0, scaledHeight_ = 0;
-    int clearedWidth_ = 0, clearedHeight_ = 0; // the window size whose bars are black
+    bool byProcessor_ = false;        // no renderer: the frame goes into the window's own image
+    SDL_Surface* cleared_ = nullptr;  // the window image whose bars are black, and its size
+    int clearedWidth_ = 0, clearedHeight_ = 0;
     bool scaling_ = false;
-    std::vector<uint32_t> lastFrame_; // what the window shows, for showing it again
+    std::vector<uint32_t> lastFrame_; // the last frame kept, for showing it again
 };
 
 } // namespace plat

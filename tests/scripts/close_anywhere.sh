@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The window closed through the window manager on each screen that waits
 # inside its own loop (the title, help, level selection, load, pause, save,
-# the game over, the editor's save-map panel): each time the program must
-# end with exit code 0 within a second. The real program under Xvfb with
-# openbox, driven with xdotool; a fresh copy of the game folder per screen.
+# the game over, the editor's save-map panel and its test play): each time
+# the program must end with exit code 0 within a second. The real program
+# under Xvfb with openbox, driven with xdotool; a fresh copy of the game
+# folder per screen.
 #
 #   tests/scripts/close_anywhere.sh [BUILD_DIR [SKIP_REASON]]   (default: build)
 # Exit code 77 (skipped) when a reason to skip is given, or when Xvfb,
@@ -105,8 +106,7 @@ moving() {
     [ "$a" != "$(screen_sum)" ]
 }
 launch title
-sleep 4
-moving || fail "title: no spinning title to close"
+wait_true 10 moving || fail "title: no spinning title to close"
 close_within_a_second title
 
 in_screen "level selection" 220
@@ -125,5 +125,26 @@ sleep 3
 x mousemove_relative -- -1000 1000 sleep 0.6 mousemove_relative -- 740 -340 sleep 0.4 mousedown 1 sleep 0.08 mouseup 1
 sleep 1.5
 close_within_a_second "save-map panel"
+
+# Test play: the Gem tool at 750, 20, a gem on the empty map's cell (5, 1)
+# at 110, 30 (the map has its exit), then the test play tool at 710, 250.
+# Test play shows play's counters under the field, where the editor has none.
+editor_shown() { [ "$(field_brightness 690 0 100 200)" -gt 30 ] && in_play; }
+counters_shown() { [ "$(field_brightness 0 440 120 150)" -gt 10 ]; }
+editor_click() { x mousemove_relative -- "$1" "$2" sleep 0.4 mousedown 1 sleep 0.15 mouseup 1 sleep 0.4; }
+launch "test play"
+to_menu "test play"
+for attempt in 1 2 3 4; do
+    click_icon 460
+    wait_true 8 editor_shown && break
+    [ "$attempt" -lt 4 ] || fail "test play: the Map icon did not open the editor"
+done
+counters_shown && fail "test play: the editor shows play's counters"
+x mousemove_relative -- -1000 1000 sleep 0.6
+editor_click 740 -570
+editor_click -640 10
+editor_click 600 220
+await_true 10 "test play's counters" counters_shown
+close_within_a_second "test play"
 
 echo "PASS: closed with exit code 0 within a second on every waiting screen"

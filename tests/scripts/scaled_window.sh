@@ -5,6 +5,9 @@
 # black bars. F11 makes it an 800 x 600 window in the middle, shown unscaled,
 # and F11 again brings the scaled picture back, so the window changes
 # between the scaling renderer and the unscaled one both ways.
+# Then a help page, a screen that stands still waiting for a key: after F11,
+# F11 again, Alt+Enter and Alt+Enter again the page must be shown anew, whole
+# and at the window's scale, each time like the page as it first came.
 #
 #   tests/scripts/scaled_window.sh [BUILD_DIR [SKIP_REASON]]   (default: build)
 # Exit code 77 (skipped) when a reason to skip is given, or when Xvfb,
@@ -13,7 +16,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
-skip_unless_ready "${2:-}" Xvfb xdotool import
+skip_unless_ready "${2:-}" Xvfb xdotool import compare
 build=$(cd "${1:-build}" && pwd)
 work=$(game_copy "$build" scaled)
 start_xvfb 1280x800x24 "$work"
@@ -49,5 +52,42 @@ x key F11
 await_true 20 "the scaled menu again" scaled_menu
 black_bars || fail "the scaled picture is not centred between black bars after F11 twice"
 
+# ---- a help page shown again after each change of window ----
+# The frame where it stands, as a 200 x 150 picture: full screen scaled from
+# x = 107, or the window's 800 x 600 from (240, 100).
+frame_sample() { DISPLAY="$display" import -window root -crop "$1" +repage -resize '200x150!' -depth 8 "$2" 2>/dev/null; }
+full_sample() { frame_sample 1066x800+107+0 "$1"; }
+window_sample() { frame_sample 800x600+240+100 "$1"; }
+# How far two samples differ, 0 (alike) to 1; nothing when they cannot be read.
+difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p'; }
+# like SAMPLE WHERE: the screen shows the reference page there.
+like() {
+    "$2" "$work/now.png" &&
+        awk -v d="$(difference "$work/now.png" "$1")" 'BEGIN { exit !(d != "" && d < 0.04) }'
+}
+# A still picture that is not the menu: the same twice, half a second apart.
+page_still() {
+    full_sample "$work/a.png" && sleep 0.5 && full_sample "$work/b.png" &&
+        awk -v d="$(difference "$work/a.png" "$work/b.png")" -v m="$(difference "$work/a.png" "$work/menu.png")" \
+            'BEGIN { exit !(d != "" && m != "" && d < 0.001 && m > 0.1) }'
+}
+
+full_sample "$work/menu.png"
+for attempt in 1 2 3 4; do
+    x mousemove_relative -- -1000 1000 sleep 0.6 mousemove_relative -- 280 -90 sleep 0.4 \
+        mousedown 1 sleep 0.08 mouseup 1
+    wait_true 8 page_still && break
+    [ "$attempt" -lt 4 ] || fail "the Help icon did not open a help page"
+done
+cp "$work/a.png" "$work/page.png"
+
+for change in F11 alt+Return; do
+    x key "$change"
+    await_true 5 "the help page whole in the 800 x 600 window after $change" like "$work/page.png" window_sample
+    x key "$change"
+    await_true 5 "the help page whole and scaled full screen after $change again" like "$work/page.png" full_sample
+done
+
 kill -0 "$game" 2>/dev/null || fail "the program ended"
-echo "PASS: scaled 4:3 between black bars, an unscaled window and back, on a bare 1280x800 X server"
+echo "PASS: scaled 4:3 between black bars, an unscaled window and back, on a bare 1280x800 X server;" \
+    "a help page shown anew after F11 and Alt+Enter both ways"
