@@ -12,6 +12,9 @@
 
 enum class Pacing { Waits, None };
 
+// A frame of play lasts this many pacing steps of frameStepMs.
+constexpr int32_t PacingSteps = 9;
+
 // What play and the editor's test play do differently within the one frame.
 struct FrameHandling {
     // The player on the open exit. LevelLeft ends the frame there; anything
