@@ -22,9 +22,7 @@ cp "$work/solutions/solution.001" "$work/best.001"
 start_xvfb 800x600x24 "$work"
 start_openbox
 
-cd "$work"
-DISPLAY="$display" SDL_AUDIODRIVER=dummy ./quarn >"$work/log" 2>&1 &
-game=$!
+start_quiet_game "$work"
 
 failed_screen=/tmp/quarn-best-window-failed.png
 
