@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int32_t BestLineX = 180, BestLineY = 444;
+
 struct Glyph {
     int32_t col, row;
 };

@@ -9,8 +9,6 @@
 
 #include "game/run_file.h"
 
-// Where the line stands: the row between the level and the MENU button.
-constexpr int32_t BestLineX = 180, BestLineY = 444;
-
-// The line for `best`, or NOT YET for none.
+// The line for `best`, or NOT YET for none, on the row between the level
+// and the MENU button.
 void DrawBestLine(const LevelRun* best);
