@@ -198,7 +198,8 @@ TEST(FieldArt, LettersHoldEveryGlyphTheGameDraws) {
     for (Cell c : {Cell{0, 2}, Cell{1, 2}, Cell{2, 2}, Cell{3, 2}, Cell{0, 3}, Cell{1, 3}, Cell{2, 3}, Cell{3, 3},
                    Cell{0, 9}, Cell{1, 9}, Cell{0, 11}, Cell{1, 11}, Cell{2, 11}, Cell{3, 11}, Cell{4, 11}, Cell{3, 5},
                    Cell{4, 5}, Cell{0, 4}, Cell{1, 4}, Cell{2, 4}, Cell{3, 4}, Cell{0, 6}, Cell{1, 6}, Cell{2, 6},
-                   Cell{3, 6}})
+                   Cell{3, 6}, Cell{0, 7}, Cell{1, 7}, Cell{2, 7}, Cell{3, 7}, Cell{4, 7}, Cell{0, 8}, Cell{1, 8},
+                   Cell{2, 8}, Cell{3, 8}, Cell{4, 8}})
         used.insert({c.col, c.row});
     // The message words, rows 12 to 22, as the message lines use them.
     const int32_t wordCells[][2] = {{0, 12}, {1, 12}, {2, 12}, {3, 12}, {4, 12}, {0, 13}, {1, 13}, {2, 13}, {3, 13},
@@ -218,13 +219,23 @@ TEST(FieldArt, CounterLabelsLeaveTheNumberCapShowing) {
     // The last cell of a label is drawn over the left cap of its number.
     const Surface letters = Load("Quarn/Letters.bmp");
     const Cell cap{0, 2};
-    for (Cell label : {Cell{3, 2}, Cell{1, 3}, Cell{3, 3}, Cell{1, 11}, Cell{4, 11}}) {
+    for (Cell label : {Cell{3, 2}, Cell{1, 3}, Cell{3, 3}, Cell{1, 11}, Cell{4, 11}, Cell{1, 7}, Cell{4, 7}}) {
         size_t capShown = 0;
         for (int32_t y = 0; y < 20; ++y)
             for (int32_t x = 0; x < 20; ++x)
                 capShown += At(letters, cap, x, y) != 0 && At(letters, label, x, y) == 0;
         EXPECT_EQ(capShown, CountShown(letters, cap)) << label.col << "," << label.row;
     }
+}
+
+TEST(FieldArt, TheDecimalPointHidesTheCapItIsDrawnOver) {
+    // Level selection draws a best time's point over the whole seconds' right cap.
+    const Surface letters = Load("Quarn/Letters.bmp");
+    for (int32_t y = 0; y < 20; ++y)
+        for (int32_t x = 0; x < 20; ++x)
+            if (At(letters, Cell{1, 2}, x, y) != 0) {
+                ASSERT_NE(At(letters, Cell{0, 8}, x, y), 0u) << x << "," << y;
+            }
 }
 
 TEST(FieldArt, StatusPanelIsDarkUnderTheMessageLines) {

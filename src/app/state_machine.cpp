@@ -14,8 +14,6 @@
 #include "game/play_frame.h"
 #include "app/watch.h"
 #include "game/run_best.h"
-#include "game/rules_only_scope.h"
-#include "game/run_replay.h"
 #include "game/run_record.h"
 #include "level/presentation.h"
 #include "game/state_files.h"
@@ -44,14 +42,7 @@ void StepLoading() {
 // through, when there is one, then the screen again.
 void WatchShownLevel(LevelChoice choice) {
     LevelRun run;
-    const bool found = choice == LevelChoice::WatchBest ? ReadBestRun(game.level, run) : ReadSolution(game.level, run);
-    std::string reason;
-    bool holds = false;
-    if (found) {
-        RulesOnlyScope rulesOnly;
-        holds = RunHolds(run, reason);
-    }
-    if (holds) {
+    if (ReadTrueRun(choice == LevelChoice::WatchBest ? KeptRun::Best : KeptRun::Solution, game.level, run)) {
         WatchRun(run);
     }
 }

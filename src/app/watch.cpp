@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/watch.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-
 #include "game/death.h"
 #include "game/disc.h"
 #include "game/game_values.h"
@@ -122,13 +118,6 @@ WatchEnd WatchRun(const LevelRun& run) {
     game = savedGame;
     watched = nullptr;
     return exitReached ? WatchEnd::AtExit : WatchEnd::Stopped;
-}
-
-bool ReadSolution(uint8_t level, LevelRun& run) {
-    char name[32];
-    std::snprintf(name, sizeof name, "solutions/solution.%03u", static_cast<unsigned>(level));
-    std::string reason;
-    return ReadRunFile(name, run, reason) && run.level == level;
 }
 
 bool ReadReplayFile(const std::string& path, LevelRun& run, std::string& reason) {

@@ -14,10 +14,6 @@ enum class WatchEnd { AtExit, Stopped };
 
 WatchEnd WatchRun(const LevelRun& run);
 
-// The shipped solution of a level, "solutions/solution.NNN" in the game
-// folder; false when it is missing or broken.
-bool ReadSolution(uint8_t level, LevelRun& run);
-
 // A run file for --replay: read, and checked against its level as built
 // now. False with `reason` when it is damaged, made for another version of
 // its level or does not reach the exit.

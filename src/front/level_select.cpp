@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "assets/images.h"
+#include "front/level_best.h"
 #include "front/main_menu.h"
 #include "game/game_values.h"
+#include "game/run_best.h"
 #include "game/state_files.h"
 #include "level/level_builder.h"
 #include "level/level_table.h"
@@ -58,6 +60,35 @@ void DrawLevelName() {
     DrawScreenText(ScreenPage::BackBuffer, LevelName(game.level), LevelNameColour, LevelNameBox, plat::AlignVCentre);
 }
 
+// The shown level's best, read again whenever another level is shown (and
+// whenever the screen opens, so a best just kept shows): only a true run of
+// the level as built now counts.
+struct ShownBest {
+    uint8_t level = 0; // 0: not read yet
+    bool found = false;
+    LevelRun run;
+};
+ShownBest shownBest;
+
+const LevelRun* ShownLevelBest() {
+    if (shownBest.level != game.level) {
+        shownBest.level = game.level;
+        shownBest.found = ReadTrueRun(KeptRun::Best, game.level, shownBest.run);
+    }
+    return shownBest.found ? &shownBest.run : nullptr;
+}
+
+// The two watch keys, named either side of PLAY; B's name is dimmed while
+// the level has no best to watch.
+constexpr Rect WatchBestBox{130, 552, 358, 584}, WatchSolutionBox{442, 552, 670, 584};
+constexpr uint32_t NoBestColour = 0x7A7466;
+void DrawWatchKeys() {
+    DrawScreenText(ScreenPage::BackBuffer, "B  watch your best", ShownLevelBest() ? LevelNameColour : NoBestColour,
+                   WatchBestBox, plat::AlignCentre | plat::AlignVCentre);
+    DrawScreenText(ScreenPage::BackBuffer, "P  watch the proven way", LevelNameColour, WatchSolutionBox,
+                   plat::AlignCentre | plat::AlignVCentre);
+}
+
 // Everything below the preview, and the pointer. The mouse is read once a
 // frame, so a quick click is still there when the next frame tests it.
 void DrawControls() {
@@ -68,6 +99,8 @@ void DrawControls() {
     DrawButton(nextArrow);
     DrawLevelLabel();
     DrawLevelName();
+    DrawBestLine(ShownLevelBest());
+    DrawWatchKeys();
     DrawButton(selectButton);
     DrawButton(toMenuButton);
     DrawCursor();
@@ -131,6 +164,7 @@ void DrawLevelPreview() {
 // The shown level stepped into range, drawn, grown onto the screen, then
 // the screen's frames until a choice.
 static LevelChoice ShowAndChoose() {
+    shownBest = ShownBest{};
     StepLevel(0);
     DrawShownLevel();
     DrawControls();
@@ -188,9 +222,16 @@ LevelChoice LevelSelectFrame() {
     if (EscapeHeld()) {
         return LevelChoice::BackToMenu;
     }
+    // A watch with nothing true to play is refused without a sound or a
+    // change of screen: the line under the level says there is no best.
     if (KeyHeld(ScanB) || KeyHeld(ScanP)) {
-        warpMusic.Stop();
-        return KeyHeld(ScanB) ? LevelChoice::WatchBest : LevelChoice::WatchSolution;
+        const bool best = KeyHeld(ScanB);
+        LevelRun solution;
+        if (best ? ShownLevelBest() != nullptr : ReadTrueRun(KeptRun::Solution, game.level, solution)) {
+            warpMusic.Stop();
+            return best ? LevelChoice::WatchBest : LevelChoice::WatchSolution;
+        }
+        WaitKeyUp(best ? ScanB : ScanP);
     }
     if (ClickedOn(previousArrow)) {
         StepLevel(-1);

@@ -28,7 +28,6 @@ uint32_t frameStart;
 
 namespace {
 
-constexpr int32_t PacingSteps = 9;
 constexpr int32_t FirstEnemyPhaseAfter = 5;
 constexpr int32_t LowTime = 50;
 constexpr int32_t WarningEveryFrames = 10;

@@ -12,6 +12,9 @@
 
 enum class Pacing { Waits, None };
 
+// A frame of play lasts this many pacing steps of frameStepMs.
+constexpr int32_t PacingSteps = 9;
+
 // Whose rules a frame follows.
 // - Game: the level not yet started is built afresh before it is entered;
 //   the Ankh wears off first thing in the frame; the final level erupts and

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game/run_best.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <set>
 
+#include "assets/config.h"
+#include "game/play_frame.h"
 #include "game/rules_only_scope.h"
 #include "game/run_replay.h"
+#include "media/saturate.h"
 #include "platform/player_files.h"
+#include "platform/read_file.h"
 
 namespace {
 
@@ -25,13 +29,17 @@ std::string BestRunFileName(uint8_t level) {
 
 bool ReadBestRun(uint8_t level, LevelRun& run) {
     const std::string path = plat::PlayerFilePath(BestRunFileName(level));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
         return false;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // A name that holds no regular file of a run's size (a directory, a
+    // FIFO) is a broken best too, and never a wait.
+    std::string bytes;
     std::string error;
-    if (ParseRun(bytes, run, error) && run.level != level) {
+    if (!plat::ReadRegularFile(path, plat::PlayerFileLimit, bytes)) {
+        error = "not a file that can be read";
+    } else if (ParseRun(bytes, run, error) && run.level != level) {
         error = "a run of level " + std::to_string(run.level);
     }
     if (!error.empty()) {
@@ -41,6 +49,29 @@ bool ReadBestRun(uint8_t level, LevelRun& run) {
         return false;
     }
     return true;
+}
+
+bool ReadSolution(uint8_t level, LevelRun& run) {
+    char name[32];
+    std::snprintf(name, sizeof name, "solutions/solution.%03u", static_cast<unsigned>(level));
+    std::string bytes;
+    std::string error;
+    return plat::ReadRegularFile(name, plat::DataFileLimit, bytes) && ParseRun(bytes, run, error) &&
+           run.level == level;
+}
+
+bool ReadTrueRun(KeptRun which, uint8_t level, LevelRun& run) {
+    if (!(which == KeptRun::Best ? ReadBestRun(level, run) : ReadSolution(level, run))) {
+        return false;
+    }
+    RulesOnlyScope rulesOnly;
+    std::string reason;
+    return RunHolds(run, reason);
+}
+
+int32_t RunTenths(const LevelRun& run) {
+    const int64_t ms = static_cast<int64_t>(run.keys.size()) * PacingSteps * std::max(config.frameStepMs, 0);
+    return Saturate32((ms + 50) / 100);
 }
 
 bool BetterRun(const LevelRun& a, const LevelRun& b) {

@@ -2,6 +2,7 @@
 // Watching from level selection in the whole program on the headless
 // backend: B plays the shown level's best run, P its shipped solution, and
 // the player's files are the same bytes afterwards.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -52,16 +53,19 @@ TEST_F(WatchRun, BAndPPlayTheRunToTheExitAndComeBackToTheScreen) {
         const char* key;
         bool withBest;
         int gems; // the gem taken on the way: the run was played
+        int warpStops; // the screen's music stops for a watch and for Return
     } cases[] = {
-        {"B", true, 1},
-        {"P", false, 1},
-        {"B", false, 0}, // no best yet: nothing to watch
+        {"B", true, 1, 2},
+        {"P", false, 1, 2},
+        {"B", false, 0, 1}, // no best yet: refused, and nothing is heard of it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         WatchFromLevelSelect(std::string("at 2000 key down ") + c.key + "\nat 2100 key up " + c.key + "\n",
                              c.withBest);
         EXPECT_EQ(ResourcePlays("gem"), c.gems);
+        const std::vector<std::string> music = MusicCalls();
+        EXPECT_EQ(std::count(music.begin(), music.end(), "stop Warp.mid"), c.warpStops);
         // Back on level selection, still showing level 3, which Return starts.
         EXPECT_EQ(game.gamestate, StateLevelStart);
         EXPECT_EQ(game.level, 3);

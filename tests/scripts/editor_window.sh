@@ -17,9 +17,7 @@ prepare_game_copy "${1:-build}" "${2:-}" editor Xvfb openbox xdotool import
 start_xvfb 800x600x24 "$work"
 start_openbox
 
-cd "$work"
-DISPLAY="$display" SDL_AUDIODRIVER=dummy ./quarn >"$work/log" 2>&1 &
-game=$!
+start_quiet_game "$work"
 
 failed_screen=/tmp/quarn-editor-window-failed.png
 

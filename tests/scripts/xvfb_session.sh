@@ -63,6 +63,16 @@ start_openbox() {
     sleep 1
 }
 
+# start_quiet_game DIR [OPTION...]: the game of folder DIR on the display,
+# without sound; its process in $game, its output in DIR/log. The shell
+# stays in DIR.
+start_quiet_game() {
+    cd "$1"
+    shift
+    DISPLAY="$display" SDL_AUDIODRIVER=dummy ./quarn "$@" >log 2>&1 &
+    game=$!
+}
+
 finish_xvfb() {
     [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
     [ -n "$wm" ] && kill "$wm" 2>/dev/null

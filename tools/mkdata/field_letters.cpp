@@ -43,6 +43,7 @@ struct Label {
 constexpr Label Labels[] = {
     {{2, 2, 2, "LIVES"}, 32},  {{0, 3, 2, "SCORE"}, 32}, {{2, 3, 2, "LEVEL"}, 32},
     {{0, 9, 2, "ITEMS"}, 38},  {{0, 11, 2, "TIME"}, 32}, {{2, 11, 3, "RECORD"}, 52},
+    {{0, 7, 2, "BEST"}, 32},   {{2, 7, 3, "FRAMES"}, 52},
 };
 
 Print WordStyle() {
@@ -140,7 +141,7 @@ void DrawRun(Canvas& letters, const Run& run, const Print& style, int32_t left, 
     for (int32_t k = 0; k < run.cells; ++k) PutCell(letters, run.col + k, run.row, Crop(strip, k * CellSide, 0, CellSide, CellSide));
 }
 
-void DrawDigits(Canvas& letters) {
+Print DigitStyle() {
     Print style;
     style.points = DigitPoints;
     style.bold = true;
@@ -148,13 +149,33 @@ void DrawDigits(Canvas& letters) {
     style.bottom = Rgb(244, 140, 30);
     style.shadow = Rgb(60, 30, 8);
     style.align = TextAlign::Centre;
-    for (int32_t d = 0; d < 10; ++d) {
-        Canvas cell(CellSide, CellSide);
-        Plate(cell, 0, CellSide);
-        const std::string digit(1, static_cast<char>('0' + d));
-        PrintText(cell, digit, CellSide / 2, CentredTop(digit, style), style);
-        PutCell(letters, d % 5, d / 5, cell);
-    }
+    return style;
+}
+
+// One mark of a number, centred on a cell of plate. Every mark stands on
+// the digits' baseline, so a decimal point sits low and "s" as a small letter.
+Canvas NumberCell(const std::string& mark) {
+    Canvas cell(CellSide, CellSide);
+    Plate(cell, 0, CellSide);
+    PrintText(cell, mark, CellSide / 2, CentredTop("0", DigitStyle()), DigitStyle());
+    return cell;
+}
+
+void DrawDigits(Canvas& letters) {
+    for (int32_t d = 0; d < 10; ++d) PutCell(letters, d % 5, d / 5, NumberCell(std::string(1, static_cast<char>('0' + d))));
+}
+
+// What level selection shows of a level's best run: the seconds' decimal
+// point and unit, and the words for a level without one, on the plate in
+// the digits' gold.
+void DrawBestMarks(Canvas& letters) {
+    PutCell(letters, 0, 8, NumberCell("."));
+    PutCell(letters, 1, 8, NumberCell("s"));
+    Print style = DigitStyle();
+    style.points = WordPoints;
+    const Run notYet{2, 8, 3, "NOT YET"};
+    const int32_t width = LetterWidth(notYet.text, style);
+    DrawRun(letters, notYet, style, std::max(1, (notYet.cells * CellSide - width) / 2), notYet.cells * CellSide);
 }
 
 // The caps are small gold diamonds that close a number or a message: the
@@ -203,6 +224,7 @@ void DrawPauseWord(Canvas& letters) {
 bool WriteLetters(const std::filesystem::path& gameFolder) {
     Canvas letters = CellGrid(Columns, Rows);
     DrawDigits(letters);
+    DrawBestMarks(letters);
     PutCell(letters, 0, 2, Cap(15.5));
     PutCell(letters, 1, 2, Cap(4.0));
     PutCell(letters, 4, 2, BarPiece());

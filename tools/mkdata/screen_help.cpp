@@ -403,8 +403,9 @@ Canvas Saving(const fs::path& gameFolder) {
     p.canvas.Paste(picture("_go"), Left, y, true);
     int32_t text = p.Text("Go to level lets you play any level you have reached. The level is shown as it starts; "
                           "change it with the arrow keys or the arrow buttons, start it with Enter or PLAY, or go "
-                          "back with MENU. After a game over it opens on the level where that game ended. B "
-                          "plays your best run of the level, P a proven way through it; any key stops it.",
+                          "back with MENU. After a game over it opens on the level where that game ended. Under "
+                          "the level stand the time, frames and score of your best run of it. B plays that run, "
+                          "P a proven way through the level; any key stops either.",
                           Left + 120, y + 8, Right - Left - 120);
     y = std::max(y + 110, text) + 6;
     int32_t x = Left + 120;
