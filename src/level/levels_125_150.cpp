@@ -241,27 +241,25 @@ void Level132() {
 
 // Fire and fence
 void Level133() {
-    SetTerrainRow(9, 11, 10, Wall);
-    SetTerrainRow(1, 4, 16, Wall);
-    SetTerrainRow(6, 8, 16, Wall);
-    SetTerrainRow(12, 14, 16, Wall);
-    SetTerrainRow(16, 19, 16, Wall);
-    FillTerrain(2, 1, 17, 9, Lava);
-    SetTerrainColumn(1, 3, 18, Lava);
-    SetTerrainColumn(5, 9, 18, Lava);
-    FillTerrain(9, 11, 11, 19, Lava);
-    SetTerrainRow(2, 8, 10, Barrier);
-    SetTerrainRow(12, 19, 10, Barrier);
+    SetTerrainRow(9, 11, 8, Wall);
+    SetTerrainRow(1, 4, 15, Wall);
+    SetTerrainRow(6, 8, 15, Wall);
+    SetTerrainRow(12, 14, 15, Wall);
+    SetTerrainRow(16, 19, 15, Wall);
+    FillTerrain(2, 1, 18, 7, Lava);
+    FillTerrain(9, 9, 11, 19, Lava);
+    SetTerrainRow(1, 8, 8, Barrier);
+    SetTerrainRow(12, 19, 8, Barrier);
     PlaceKey(19, 1);
-    PlaceDoor(1, 10);
-    PlaceTele(0, 2, 14);
-    PlaceTele(1, 17, 14);
+    PlaceDoor(1, 2);
+    PlaceTele(0, 2, 12);
+    PlaceTele(1, 17, 12);
     PlaceButton(1, 1);
-    PlaceGate(5, 16, 1);
-    PlaceGem(8, 18);
-    PlaceOut(19, 18);
-    SetStart(16, 12);
-    SetEnemyStart(18, 4);
+    PlaceGate(5, 15, 1);
+    PlaceGem(8, 17);
+    PlaceOut(19, 17);
+    SetStart(16, 11);
+    SetEnemyStart(19, 4);
     timeLeft = 700;
 }
 
