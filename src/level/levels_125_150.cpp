@@ -2095,7 +2095,7 @@ void Level149() {
 void Level150() {
     SetTerrainColumn(1, 3, 10, Wall);
     SetTerrainColumn(2, 3, 19, Wall);
-    SetTerrainRow(10, 19, 4, Wall);
+    SetTerrainRow(10, 18, 4, Wall);
     FillTerrain(4, 16, 9, 18, Wall);
     FillTerrain(11, 16, 16, 18, Wall);
     SetTerrainColumn(7, 13, 1, Lava);
@@ -2109,7 +2109,7 @@ void Level150() {
     PlaceGem(18, 18);
     PlaceOut(19, 1);
     SetStart(1, 1);
-    SetEnemyStart(18, 19);
+    SetEnemyStart(19, 4);
 }
 
 } // namespace level_script
