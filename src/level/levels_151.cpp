@@ -28,7 +28,7 @@ void Level151() {
     PlaceDoor(17, 19);
     PlaceMon(1, 4);
     PlaceXmon(15, 19);
-    PlaceButton(5, 9);
+    PlaceButton(9, 1);
     PlaceGate(19, 6, 0);
     PlaceGem(18, 19);
     PlaceOut(1, 1);
