@@ -3490,68 +3490,28 @@ void Level123() {
     buttonx=300;buttony=320;
 }
 
-// Pilgrim's path
+// Prayer wheel
 void Level124() {
-    SetTerrainColumn(1, 2, 4, Wall);
-    SetTerrainColumn(1, 2, 8, Wall);
-    SetTerrainRow(1, 2, 2, Wall);
-    SetTerrainColumn(2, 4, 2, Wall);
-    SetTerrainRow(5, 6, 2, Wall);
-    SetTerrainColumn(2, 8, 6, Wall);
-    SetTerrainColumn(2, 3, 10, Wall);
-    SetTerrainColumn(2, 8, 12, Wall);
-    SetTerrainRow(13, 18, 2, Wall);
-    SetTerrainColumn(2, 10, 14, Wall);
-    SetTerrainRow(3, 4, 4, Wall);
-    SetTerrainColumn(4, 6, 4, Wall);
-    SetTerrainRow(7, 10, 4, Wall);
-    SetTerrainColumn(4, 8, 16, Wall);
-    SetTerrainRow(17, 19, 4, Wall);
-    SetTerrainRow(2, 4, 6, Wall);
-    SetTerrainColumn(6, 8, 8, Wall);
-    PutWall(10, 6);
-    SetTerrainRow(18, 19, 6, Wall);
-    PutWall(2, 8);
-    SetTerrainColumn(8, 12, 4, Wall);
-    SetTerrainRow(5, 6, 8, Wall);
-    SetTerrainColumn(8, 12, 10, Wall);
-    SetTerrainRow(11, 12, 8, Wall);
-    SetTerrainRow(17, 18, 8, Wall);
-    SetTerrainRow(1, 2, 10, Wall);
-    SetTerrainRow(6, 8, 10, Wall);
-    SetTerrainColumn(10, 16, 12, Wall);
-    SetTerrainRow(15, 18, 10, Wall);
-    SetTerrainColumn(10, 14, 16, Wall);
-    PutWall(6, 11);
-    SetTerrainColumn(12, 18, 2, Wall);
-    SetTerrainRow(3, 6, 12, Wall);
-    SetTerrainColumn(12, 14, 8, Wall);
-    SetTerrainRow(9, 10, 12, Wall);
-    SetTerrainRow(13, 14, 12, Wall);
-    SetTerrainRow(18, 19, 12, Wall);
-    SetTerrainRow(3, 4, 14, Wall);
-    SetTerrainColumn(14, 19, 6, Wall);
-    SetTerrainRow(7, 8, 14, Wall);
-    SetTerrainRow(10, 12, 14, Wall);
-    SetTerrainColumn(14, 18, 14, Wall);
-    SetTerrainRow(15, 18, 14, Wall);
-    SetTerrainRow(4, 6, 16, Wall);
-    SetTerrainColumn(16, 19, 8, Wall);
-    SetTerrainColumn(16, 17, 10, Wall);
-    SetTerrainRow(11, 12, 16, Wall);
-    PutWall(16, 16);
-    SetTerrainRow(18, 19, 16, Wall);
-    SetTerrainRow(3, 4, 18, Wall);
-    SetTerrainRow(10, 14, 18, Wall);
-    SetTerrainRow(16, 18, 18, Wall);
-    PlaceKey(7, 19);
-    PlaceDoor(9, 14);
-    PlaceButton(19, 5);
-    PlaceGate(19, 10, 1);
-    PlaceGem(13, 3);
-    PlaceOut(11, 15);
+    PutWall(19, 1);
+    SetTerrainRow(1, 3, 2, Wall);
+    SetTerrainRow(5, 19, 2, Wall);
+    SetTerrainColumn(4, 6, 2, Wall);
+    PutWall(3, 4);
+    SetTerrainRow(5, 6, 4, Wall);
+    SetTerrainColumn(4, 6, 6, Wall);
+    SetTerrainRow(9, 13, 6, Wall);
+    SetTerrainRow(2, 6, 7, Wall);
+    SetTerrainRow(9, 13, 10, Wall);
+    SetTerrainRow(9, 13, 15, Wall);
+    SetWallTrap(3, 1);
+    PlaceKey(18, 1);
+    PlaceDoor(4, 4);
+    PlaceButton(10, 1);
+    PlaceGate(4, 2, 1);
+    PlaceGem(14, 1);
+    PlaceOut(4, 6);
     SetStart(1, 1);
-    SetEnemyStart(3, 13);
+    SetEnemyStart(19, 19);
 }
 
 } // namespace level_script

@@ -239,67 +239,27 @@ void Level132() {
     SetEnemyStart(9, 10);
 }
 
-// Long burn
+// Fire and fence
 void Level133() {
-    SetTerrainColumn(1, 10, 2, Wall);
-    SetTerrainColumn(1, 2, 4, Wall);
-    PutWall(14, 1);
-    SetTerrainColumn(2, 6, 6, Wall);
-    SetTerrainRow(8, 12, 2, Wall);
-    SetTerrainRow(14, 18, 2, Wall);
-    SetTerrainColumn(3, 4, 8, Wall);
-    SetTerrainColumn(3, 6, 12, Wall);
-    SetTerrainRow(4, 6, 4, Wall);
-    SetTerrainColumn(4, 10, 10, Wall);
-    SetTerrainRow(12, 18, 4, Wall);
-    SetTerrainRow(3, 4, 6, Wall);
-    SetTerrainRow(7, 10, 6, Wall);
-    SetTerrainColumn(6, 8, 8, Wall);
-    SetTerrainRow(13, 14, 6, Wall);
-    SetTerrainColumn(6, 9, 14, Wall);
-    SetTerrainRow(16, 19, 6, Wall);
-    SetTerrainColumn(7, 8, 18, Wall);
-    SetTerrainRow(3, 6, 8, Wall);
-    SetTerrainColumn(8, 14, 6, Wall);
-    SetTerrainRow(11, 12, 8, Wall);
-    SetTerrainRow(15, 16, 8, Wall);
-    SetTerrainColumn(10, 11, 4, Wall);
-    SetTerrainRow(7, 10, 10, Wall);
-    SetTerrainRow(12, 18, 10, Wall);
-    PutWall(12, 11);
-    SetTerrainColumn(11, 16, 18, Wall);
-    SetTerrainRow(1, 4, 12, Wall);
-    SetTerrainColumn(12, 14, 8, Wall);
-    SetTerrainRow(10, 12, 12, Wall);
-    SetTerrainRow(14, 16, 12, Wall);
-    SetTerrainColumn(13, 14, 10, Wall);
-    PutWall(14, 13);
-    SetTerrainColumn(14, 18, 2, Wall);
-    SetTerrainRow(3, 6, 14, Wall);
-    SetTerrainRow(9, 10, 14, Wall);
-    SetTerrainRow(12, 14, 14, Wall);
-    SetTerrainColumn(14, 18, 16, Wall);
-    SetTerrainRow(17, 18, 14, Wall);
-    PutWall(12, 15);
-    SetTerrainRow(4, 12, 16, Wall);
-    SetTerrainColumn(16, 18, 14, Wall);
-    SetTerrainRow(15, 16, 16, Wall);
-    SetTerrainColumn(17, 18, 4, Wall);
-    SetTerrainColumn(17, 18, 10, Wall);
-    SetTerrainRow(3, 4, 18, Wall);
-    SetTerrainRow(6, 8, 18, Wall);
-    SetTerrainColumn(18, 19, 12, Wall);
-    SetTerrainRow(13, 14, 18, Wall);
-    SetTerrainRow(18, 19, 18, Wall);
-    PutWall(6, 19);
-    PlaceKey(13, 19);
-    PlaceDoor(19, 8);
-    PlaceButton(3, 17);
-    PlaceGate(7, 14, 1);
-    PlaceGem(19, 7);
-    PlaceOut(15, 1);
-    SetStart(1, 1);
-    SetEnemyStart(9, 13);
+    SetTerrainRow(9, 11, 8, Wall);
+    SetTerrainRow(1, 4, 15, Wall);
+    SetTerrainRow(6, 8, 15, Wall);
+    SetTerrainRow(12, 14, 15, Wall);
+    SetTerrainRow(16, 19, 15, Wall);
+    FillTerrain(2, 1, 18, 7, Lava);
+    FillTerrain(9, 9, 11, 19, Lava);
+    SetTerrainRow(1, 8, 8, Barrier);
+    SetTerrainRow(12, 19, 8, Barrier);
+    PlaceKey(19, 1);
+    PlaceDoor(1, 2);
+    PlaceTele(0, 2, 12);
+    PlaceTele(1, 17, 12);
+    PlaceButton(1, 1);
+    PlaceGate(5, 15, 1);
+    PlaceGem(8, 17);
+    PlaceOut(19, 17);
+    SetStart(16, 11);
+    SetEnemyStart(19, 4);
     timeLeft = 700;
 }
 
@@ -2135,7 +2095,7 @@ void Level149() {
 void Level150() {
     SetTerrainColumn(1, 3, 10, Wall);
     SetTerrainColumn(2, 3, 19, Wall);
-    SetTerrainRow(10, 19, 4, Wall);
+    SetTerrainRow(10, 18, 4, Wall);
     FillTerrain(4, 16, 9, 18, Wall);
     FillTerrain(11, 16, 16, 18, Wall);
     SetTerrainColumn(7, 13, 1, Lava);
@@ -2149,7 +2109,7 @@ void Level150() {
     PlaceGem(18, 18);
     PlaceOut(19, 1);
     SetStart(1, 1);
-    SetEnemyStart(18, 19);
+    SetEnemyStart(19, 4);
 }
 
 } // namespace level_script

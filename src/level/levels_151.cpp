@@ -10,7 +10,7 @@ namespace level_script {
 void Level151() {
     SetTerrainRow(1, 18, 2, Wall);
     SetTerrainColumn(3, 9, 18, Wall);
-    SetTerrainRow(1, 16, 4, Wall);
+    SetTerrainRow(2, 16, 4, Wall);
     SetTerrainRow(2, 18, 6, Wall);
     SetTerrainRow(1, 16, 8, Wall);
     SetTerrainRow(2, 17, 10, Wall);
@@ -26,7 +26,9 @@ void Level151() {
     SetTerrain(16, 1, Ornament);
     PlaceKey(1, 3);
     PlaceDoor(17, 19);
-    PlaceButton(5, 9);
+    PlaceMon(1, 4);
+    PlaceXmon(15, 19);
+    PlaceButton(9, 1);
     PlaceGate(19, 6, 0);
     PlaceGem(18, 19);
     PlaceOut(1, 1);
