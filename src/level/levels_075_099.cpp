@@ -99,7 +99,7 @@ void Level079() {
     PlaceGem(15, 4);
     PlaceOut(18, 13);
     SetStart(1, 1);
-    SetEnemyStart(1, 10);
+    SetEnemyStart(1, 12);
 }
 
 // Drift pen
