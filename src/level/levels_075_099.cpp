@@ -2110,7 +2110,7 @@ void Level092() {
     SetTerrain(16,10,1);
     SetTerrain(16,11,0);
     SetTerrain(16,12,1);
-    SetTerrain(16,13,1);
+    SetTerrain(16,13,0);
     SetTerrain(16,14,1);
     SetTerrain(16,15,0);
     SetTerrain(16,16,1);
@@ -2184,7 +2184,7 @@ void Level092() {
     xmonx=999;xmony=999;
     mushx=999;mushy=999;
     x=1;y=1;
-    ex=15;ey=13;
+    ex=15;ey=15;
     gemx=260;gemy=340;
     outx=180;outy=260;
     gatex=180;gatey=200;
