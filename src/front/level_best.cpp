@@ -20,7 +20,7 @@ struct Label {
     int32_t cells;
 };
 
-constexpr Glyph RightCap{1, 2}, DecimalPoint{0, 8}, Seconds{1, 8}, NotYet{2, 8};
+constexpr Glyph LeftCap{0, 2}, RightCap{1, 2}, DecimalPoint{0, 8}, Seconds{1, 8}, NotYet{2, 8};
 constexpr int32_t NotYetCells = 3;
 constexpr Label BestLabel{{0, 7}, 2}, FramesLabel{{2, 7}, 3}, ScoreLabel{{0, 3}, 2};
 
@@ -63,7 +63,7 @@ int32_t DrawTime(int32_t x, int32_t tenths) {
 void DrawBestLine(const LevelRun* best) {
     if (best == nullptr) {
         const int32_t capX = BestLineX + TileSize * (BestLabel.cells - 1);
-        DrawGlyph(capX, BestLineY, 0, 2);
+        Draw(capX, LeftCap);
         for (int32_t k = 0; k < NotYetCells; ++k) {
             Draw(capX + TileSize * (k + 1), Glyph{NotYet.col + k, NotYet.row});
         }
