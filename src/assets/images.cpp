@@ -8,7 +8,7 @@
 #include "media/tile_grid.h"
 
 ImageSurface loadbarImage;
-ImageSurface tileSheets[7];
+ImageSurface tileSheets[BandCount];
 ImageSurface lettersImage;
 ImageSurface sbarImage;
 ImageSurface helpPages[13];
@@ -25,7 +25,7 @@ ImageSurface diagImages[5];
 ImageSurface petcImage;
 ImageSurface mapeditImage, editbackImage, sliderImage, clearImage, savemapImage, loadmapImage, loadmaperrorImage;
 ImageSurface animStrips[StripCount];
-ImageSurface bandLavaStrips[7];
+ImageSurface bandLavaStrips[BandCount];
 ImageSurface digitImages[5];
 ImageSurface menuIcons[6];
 
@@ -65,7 +65,7 @@ bool HoldsCell(const Surface& s, int64_t left, int64_t top) {
 }
 
 void MakeBandLavaStrips() {
-    for (int32_t band = 0; band < 7; ++band) {
+    for (int32_t band = 0; band < BandCount; ++band) {
         ImageSurface& tinted = bandLavaStrips[band];
         tinted = ImageSurface{};
         if (!tileSheets[band].loaded ||

@@ -8,11 +8,13 @@
 
 #include "assets/config.h"
 #include "assets/status_message_ids.h"
+#include "level/level_builder.h"
 #include "media/display.h"
 
 extern ImageSurface loadbarImage;
-// "Images", "Images2" ... "Images7", in that order (index = number - 1).
-extern ImageSurface tileSheets[7];
+// "Images", "Images2" ... "Images7", in that order (index = number - 1):
+// one tile sheet a band.
+extern ImageSurface tileSheets[BandCount];
 extern ImageSurface lettersImage;
 extern ImageSurface sbarImage;
 extern ImageSurface helpPages[13];
@@ -54,7 +56,7 @@ extern ImageSurface animStrips[StripCount];
 // The lava strip as each band's field shows it, by tile sheet (index =
 // sheet number - 1): made when the strip is loaded, unloaded where the
 // strip or the band's sheet is missing.
-extern ImageSurface bandLavaStrips[7];
+extern ImageSurface bandLavaStrips[BandCount];
 // Gives every frame of `strip` (seven cells on the tile pitch) the colours of
 // the still lava tile `lava` of `sheet`, placed by brightness: the darkest
 // pixel of a frame takes the tile's darkest colour, and so on up, so the

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "level/level_builder.h"
+
 using FieldDrawer = void (*)();
 using TileSource = void (*)(int32_t x, int32_t y, int32_t col, int32_t row);
 
@@ -19,7 +21,7 @@ struct Presentation {
     FieldDrawer drawPlayField;
     FieldDrawer drawPlayFieldStill;
     FieldDrawer drawPlayFieldShaking;
-    TileSource tileSources[7]; // by band
+    TileSource tileSources[BandCount];
     void (*drawMessagePicture)();
     void (*enterLevelSequence)(); // ends by setting levelStarted
     void (*exitLevelSequence)();

@@ -46,7 +46,7 @@ void DrawItem(int32_t px, int32_t py, bool animated, AnimStrip strip, TilePair t
 // The lava of the band whose sheet the field draws from, or the shared strip
 // where that band has none.
 const ImageSurface& LavaStrip() {
-    for (int32_t band = 0; band < 7; ++band)
+    for (int32_t band = 0; band < BandCount; ++band)
         if (tilesource == bandTileSources[band] && bandLavaStrips[band].loaded) return bandLavaStrips[band];
     return animStrips[StripLava];
 }
@@ -183,7 +183,7 @@ int32_t ShakeOffset() { return std::uniform_int_distribution<int32_t>(0, 19)(sha
 
 } // namespace
 
-const TileSource bandTileSources[7] = {DrawFromSheet<0>, DrawFromSheet<1>, DrawFromSheet<2>, DrawFromSheet<3>,
+const TileSource bandTileSources[BandCount] = {DrawFromSheet<0>, DrawFromSheet<1>, DrawFromSheet<2>, DrawFromSheet<3>,
                                        DrawFromSheet<4>, DrawFromSheet<5>, DrawFromSheet<6>};
 
 void ComposeField(FieldStyle style, int32_t dx, int32_t dy) {

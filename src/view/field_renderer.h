@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "assets/images.h"
 #include "level/presentation.h"
 
 class ImageSurface;
@@ -31,7 +32,7 @@ void ComposeField(FieldStyle style, int32_t dx, int32_t dy);
 void ComposePlayField(FieldStyle style, int32_t dx, int32_t dy);
 
 // The tile drawers of the seven bands: band b draws from tile sheet b.
-extern const TileSource bandTileSources[7];
+extern const TileSource bandTileSources[BandCount];
 
 // Frame animPhase of an animation strip at (x, y), keyed.
 void DrawAnimFrame(const ImageSurface& image, int32_t x, int32_t y);
